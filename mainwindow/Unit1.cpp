@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QPointer>
+#include <QToolButton>
 #include <QUrl>
 
 #include "mainwindow/bildirim.h"
@@ -22,7 +23,10 @@
 #include "session/utils.h"
 
 TForm1::TForm1(QWidget* parent)
-    : QMainWindow(parent), bagc(std::make_unique<TSQLConnection>()), kapandi_(std::make_shared<std::atomic_bool>(false)) {
+    : QMainWindow(parent),
+      bagc(std::make_unique<TSQLConnection>()),
+      sbilgi(std::make_unique<TSonucBilgisi>()),
+      kapandi_(std::make_shared<std::atomic_bool>(false)) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Dravik B2B Programı"));
   resize(1350, 710);
@@ -31,15 +35,11 @@ TForm1::TForm1(QWidget* parent)
   f.setBold(true);
   setFont(f);
 
-  stok = new TClientDataSet(this);
-  sepet = new TClientDataSet(this);
   ONCEKILER = new TClientDataSet(this);
   EKSTRE = new TClientDataSet(this);
   YENILER = new TClientDataSet(this);
   kampstok = new TClientDataSet(this);
   dosyatable = new TClientDataSet(this);
-  stok->setObjectName(QStringLiteral("stok"));
-  sepet->setObjectName(QStringLiteral("sepet"));
   ONCEKILER->setObjectName(QStringLiteral("ONCEKILER"));
   EKSTRE->setObjectName(QStringLiteral("EKSTRE"));
   YENILER->setObjectName(QStringLiteral("YENILER"));
@@ -47,8 +47,24 @@ TForm1::TForm1(QWidget* parent)
   dosyatable->setObjectName(QStringLiteral("dosyatable"));
 
   CerceveKur();
-  StokSayfasi = new TStokSayfasi(this);
-  SepetSayfasi = new TSepetSayfasi(this);
+  SepetSayfasi = new TSepetSayfasi(Baglam().Sayfasi(ssepet), this);
+  sepet = SepetSayfasi->sepet;
+  SepetYazici = SepetSayfasi->Yazici;
+  connect(SepetSayfasi, &TSepetSayfasi::ToplamDegisti, this, [this](double g) { FSepetTutar = g; });
+  StokSayfasi = new TStokSayfasi(Baglam().Sayfasi(sstoklistesi, gifstokara), *SepetYazici, this);
+  stok = StokSayfasi->stok;
+  connect(SpeedButton2, &QToolButton::clicked, StokSayfasi, &TStokSayfasi::SpeedButton2Click);
+  connect(SpeedButton1, &QToolButton::clicked, StokSayfasi, &TStokSayfasi::SpeedButton1Click);
+}
+
+TSayfaBaglami TForm1::Baglam() const {
+  TSayfaBaglami b;
+  b.baglanti = bagc.get();
+  b.oturum = sbilgi.get();
+  b.pencere = const_cast<TForm1*>(this);
+  b.sayfalar = sPageControl1;
+  b.arama = araedit;
+  return b;
 }
 
 TForm1::~TForm1() {
@@ -63,7 +79,8 @@ bool TForm1::FormCreate() {
   // The application's title (the taskbar's group name); the window caption stays the long name.
   QCoreApplication::setApplicationName(QStringLiteral("Dravik B2B"));
 
-  sbilgi = std::make_unique<TSonucBilgisi>();
+  // A new session record; the object itself stays, the pages hold it through their context.
+  *sbilgi = TSonucBilgisi{};
   sbilgi->SetBilgiSayarAdi(BilgisayarAdiAl());
   sbilgi->SetBilgisayarKullanici(KullaniciAdiAl());
   sbilgi->SetIcip(YerelIpAl());

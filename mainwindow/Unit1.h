@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "mainwindow/rolkurallari.h"
+#include "mainwindow/sayfabaglami.h"
 
 class QAction;
 class QGridLayout;
@@ -33,6 +34,7 @@ class TSayfaKontrol;
 class TSonucBilgisi;
 class TStokSayfasi;
 class TSepetSayfasi;
+class TSepetYazici;
 
 class TForm1 : public QMainWindow {
   Q_OBJECT
@@ -46,12 +48,12 @@ class TForm1 : public QMainWindow {
 
   // --- state
   std::unique_ptr<TSQLConnection> bagc;
-  std::unique_ptr<TSonucBilgisi> sbilgi;
+  std::unique_ptr<TSonucBilgisi> sbilgi;  // one record for the whole run (filled by the login)
   int _acilisadet = 0;
   double FSepetTutar = 0;
   TRolKurallari Roller;
 
-  // --- data sets of the list pages
+  // --- data sets of the list pages (stok and sepet are owned by their pages)
   TClientDataSet* stok;
   TClientDataSet* sepet;
   TClientDataSet* ONCEKILER;
@@ -60,9 +62,12 @@ class TForm1 : public QMainWindow {
   TClientDataSet* kampstok;
   TClientDataSet* dosyatable;
 
-  // --- page objects: stock list (search, openers, basket writers) and basket
+  // --- page objects: stock list (search) and basket; the basket writer every list adds through
   TStokSayfasi* StokSayfasi = nullptr;
   TSepetSayfasi* SepetSayfasi = nullptr;
+  TSepetYazici* SepetYazici = nullptr;
+  // What every page and side window of this window is given instead of the window itself.
+  TSayfaBaglami Baglam() const;
 
   // --- header strip
   QWidget* Panel1;

@@ -1,5 +1,7 @@
 #include "mainwindow/rolkurallari.h"
 
+#include "platform/grid/kolontablosu.h"
+
 TRolKurallari RolKurallari(int musteriTipi) {
   TRolKurallari r;
   switch (musteriTipi) {
@@ -21,4 +23,18 @@ TRolKurallari RolKurallari(int musteriTipi) {
       break;
   }
   return r;
+}
+
+void RolKolonlariniUygula(TVeriIzgarasi& izgara, const TRolKurallari& r, TRolIzgarasi hangi) {
+  KolonSun(izgara, "KALAN", r.kalanSutunu);
+  if (hangi == TRolIzgarasi::Sepet) {
+    if (!r.sepetDurumSutunu) KolonSun(izgara, "DURUM", false);
+    return;
+  }
+  KolonSun(izgara, "ALINANSIPARIS", r.siparisSutunlari);
+  KolonSun(izgara, "VERILENSIPARIS", r.siparisSutunlari);
+  if (!r.kampanyaSutunlari && hangi != TRolIzgarasi::Kampanya) {
+    KolonSun(izgara, "K", false);
+    KolonSun(izgara, "KAMPFIYAT", false);
+  }
 }

@@ -1,6 +1,8 @@
 #pragma once
-// What each account type changes on the main window. The pages' grids read the column
-// flags when they build their columns.
+// What each account type changes on the main window, and the one helper through which every
+// list grid applies it to its columns.
+
+class TVeriIzgarasi;
 
 struct TRolKurallari {
   bool musteritus = false;          // "Başka Cari Seç"
@@ -13,3 +15,9 @@ struct TRolKurallari {
 };
 
 TRolKurallari RolKurallari(int musteriTipi);
+
+// The list grids the rules speak of.
+enum class TRolIzgarasi { Stok, YeniStok, Kampanya, Sepet };
+
+// Shows or hides (and offers or withdraws) the columns the rules name for this grid.
+void RolKolonlariniUygula(TVeriIzgarasi& izgara, const TRolKurallari& r, TRolIzgarasi hangi);

@@ -19,10 +19,10 @@
 #include <QVBoxLayout>
 #include <memory>
 
-#include "mainwindow/Unit1.h"
 #include "mainwindow/alanoku.h"
-#include "mainwindow/sayfa_stok.h"
+#include "mainwindow/rolkurallari.h"
 #include "mainwindow/sekmeciz.h"
+#include "mainwindow/sepetyazici.h"
 #include "ordering/ONAYSIPU.h"
 #include "platform/core/paket.h"
 #include "platform/core/sayibicim.h"
@@ -30,6 +30,7 @@
 #include "platform/grid/excelkaydet.h"
 #include "platform/grid/izgara.h"
 #include "platform/grid/izgaraikonlari.h"
+#include "platform/grid/kolontablosu.h"
 #include "platform/rpc/dsbaglanti.h"
 #include "session/baglantiu.h"
 #include "session/proxim.h"
@@ -41,72 +42,60 @@ const QString kTutarDeseni = QStringLiteral("#,###,##0.00");
 using alanoku::Metin;
 using alanoku::Tamsayi;
 
-QString HataMetni(const std::exception& e) {
-  if (auto* d = dynamic_cast<const EDSHatasi*>(&e)) return d->Mesaj();
-  return QString::fromUtf8(e.what());
-}
-
-// The basket grid's 53 columns in their order: caption, weight, visible at start, offered.
-struct KolonTanimi {
-  const char* alan;
-  const char* baslik;
-  int agirlik;
-  bool gorunur;
-  bool secenekte;
-};
-const KolonTanimi kSepetKolonlari[] = {
-    {"SEC", "Seç", 1, true, false},
-    {"VERILISTARIHI", "Sipariş Tarihi", 1, true, true},
-    {"SIRANO", nullptr, 1, false, false},
-    {"SIPARISNO", "Sipariş No", 1, false, true},
-    {"CARINO", nullptr, 1, false, false},
-    {"TARIH", "Tarih", 1, false, true},
-    {"AKTAR", nullptr, 1, false, false},
-    {"STOKNO", nullptr, 1, false, false},
-    {"BARKOD", "Barkod", 2, true, true},
-    {"FINISHKOD", "FinishKod", 1, false, true},
-    {"OEMNO", "OEMNo", 1, false, true},
-    {"STOKADI", "Stok Açıklama", 3, true, true},
-    {"MIKTAR", "Miktar", 1, true, true},
-    {"BIRIMFIYAT", "Birim Fiyat", 1, true, true},
-    {"TUTAR", "Tutar", 1, true, true},
-    {"INDIRIMYAZI", "İndirim Oran", 2, true, true},
-    {"INDIRIMORANI1", "İndirim Oranı %", 1, false, false},
-    {"INDIRIMORANI2", nullptr, 1, false, false},
-    {"INDIRIMORANI3", nullptr, 1, false, false},
-    {"INDIRIMTUTAR", "İndirim Tutar", 1, false, false},
-    {"NETBIRIMFIYAT", "Net Fiyat", 1, true, true},
-    {"KDV", nullptr, 1, false, true},
-    {"VERGITUTARI", "Vergi Tutarı", 1, true, true},
-    {"NETTUTAR", "Net Tutar", 1, true, true},
-    {"KUR", "Kur", 1, false, true},
-    {"KURTL", nullptr, 1, false, false},
-    {"VERENIDNO", nullptr, 1, false, false},
-    {"SAAT", "Saat", 1, false, true},
-    {"TESLIMID", nullptr, 1, false, false},
-    {"KARGOID", nullptr, 1, false, false},
-    {"ACIKLAMA", "Açıklama", 1, false, true},
-    {"IDNO", nullptr, 1, false, false},
-    {"VERENSIRANO", nullptr, 1, false, false},
-    {"VEREN", "Veren", 1, true, true},
-    {"CARIKOD", "Cari Kod", 1, false, false},
-    {"CARIADI", "Cari Adı", 1, false, false},
-    {"OEM1", nullptr, 1, false, true},
-    {"OEM2", nullptr, 1, false, true},
-    {"OEM3", nullptr, 1, false, true},
-    {"OEM4", nullptr, 1, false, true},
-    {"STOK_STOKNO", nullptr, 1, false, false},
-    {"URETICIKODU", nullptr, 1, false, false},
-    {"DIGERADI", nullptr, 1, false, true},
-    {"DPKOD", nullptr, 1, false, true},
-    {"MARKA", "Marka", 1, false, true},
-    {"MODEL", "Model", 1, false, true},
-    {"ANAGRUP", "Ana Grup", 1, false, true},
-    {"OZELKOD", "Özel Kod", 1, false, true},
-    {"PKOD", nullptr, 1, false, true},
-    {"DURUM", "Durum", 1, true, true},
-    {"KALAN", "Kalan", 1, false, false},
-    {"INDIRIMORANI4", nullptr, 1, false, true},
+// The basket grid's 53 columns in their order.
+const TKolonTanimi kSepetKolonlari[] = {
+    {"SEC", "Seç", 1, Goster, Sunma, Orta, TKolonTuru::Onay},
+    {"VERILISTARIHI", "Sipariş Tarihi", 1, Goster, Sun, Sol, TKolonTuru::Metin, nullptr, TOzetTuru::Sayi},
+    {"SIRANO", nullptr, 1, Gizle, Sunma},
+    {"SIPARISNO", "Sipariş No", 1, Gizle, Sun},
+    {"CARINO", nullptr, 1, Gizle, Sunma},
+    {"TARIH", "Tarih", 1, Gizle, Sun},
+    {"AKTAR", nullptr, 1, Gizle, Sunma},
+    {"STOKNO", nullptr, 1, Gizle, Sunma},
+    {"BARKOD", "Barkod", 2, Goster, Sun},
+    {"FINISHKOD", "FinishKod", 1, Gizle, Sun},
+    {"OEMNO", "OEMNo", 1, Gizle, Sun},
+    {"STOKADI", "Stok Açıklama", 3, Goster, Sun},
+    {"MIKTAR", "Miktar", 1, Goster, Sun, Sag, TKolonTuru::Metin, nullptr, TOzetTuru::Toplam},
+    {"BIRIMFIYAT", "Birim Fiyat", 1, Goster, Sun, Sag},
+    {"TUTAR", "Tutar", 1, Goster, Sun, Sag},
+    {"INDIRIMYAZI", "İndirim Oran", 2, Goster, Sun, Orta},
+    {"INDIRIMORANI1", "İndirim Oranı %", 1, Gizle, Sunma},
+    {"INDIRIMORANI2", nullptr, 1, Gizle, Sunma},
+    {"INDIRIMORANI3", nullptr, 1, Gizle, Sunma},
+    {"INDIRIMTUTAR", "İndirim Tutar", 1, Gizle, Sunma},
+    {"NETBIRIMFIYAT", "Net Fiyat", 1, Goster, Sun, Sag},
+    {"KDV", nullptr, 1, Gizle, Sun},
+    {"VERGITUTARI", "Vergi Tutarı", 1, Goster, Sun, Sag},
+    {"NETTUTAR", "Net Tutar", 1, Goster, Sun, Sag, TKolonTuru::Metin, nullptr, TOzetTuru::Toplam},
+    {"KUR", "Kur", 1, Gizle, Sun},
+    {"KURTL", nullptr, 1, Gizle, Sunma},
+    {"VERENIDNO", nullptr, 1, Gizle, Sunma},
+    {"SAAT", "Saat", 1, Gizle, Sun},
+    {"TESLIMID", nullptr, 1, Gizle, Sunma},
+    {"KARGOID", nullptr, 1, Gizle, Sunma},
+    {"ACIKLAMA", "Açıklama", 1, Gizle, Sun},
+    {"IDNO", nullptr, 1, Gizle, Sunma},
+    {"VERENSIRANO", nullptr, 1, Gizle, Sunma},
+    {"VEREN", "Veren", 1, Goster, Sun},
+    {"CARIKOD", "Cari Kod", 1, Gizle, Sunma},
+    {"CARIADI", "Cari Adı", 1, Gizle, Sunma},
+    {"OEM1", nullptr, 1, Gizle, Sun},
+    {"OEM2", nullptr, 1, Gizle, Sun},
+    {"OEM3", nullptr, 1, Gizle, Sun},
+    {"OEM4", nullptr, 1, Gizle, Sun},
+    {"STOK_STOKNO", nullptr, 1, Gizle, Sunma},
+    {"URETICIKODU", nullptr, 1, Gizle, Sunma},
+    {"DIGERADI", nullptr, 1, Gizle, Sun},
+    {"DPKOD", nullptr, 1, Gizle, Sun},
+    {"MARKA", "Marka", 1, Gizle, Sun},
+    {"MODEL", "Model", 1, Gizle, Sun},
+    {"ANAGRUP", "Ana Grup", 1, Gizle, Sun},
+    {"OZELKOD", "Özel Kod", 1, Gizle, Sun},
+    {"PKOD", nullptr, 1, Gizle, Sun},
+    {"DURUM", "Durum", 1, Goster, Sun, Orta, TKolonTuru::Ikon, DurumDegerListesi},
+    {"KALAN", "Kalan", 1, Gizle, Sunma},
+    {"INDIRIMORANI4", nullptr, 1, Gizle, Sun},
 };
 
 }  // namespace
@@ -171,15 +160,18 @@ QString OdemeMetni(TSiparisSonuc sonuc, const TSiparisIndirimler& oranlar, doubl
 
 // ------------------------------------------------------------------ the page
 
-TSepetSayfasi::TSepetSayfasi(TForm1* form)
-    : QObject(form), Form(form), uyariSayisi_(std::make_shared<std::atomic_int>(0)) {
+TSepetSayfasi::TSepetSayfasi(const TSayfaBaglami& baglam, QObject* parent)
+    : QObject(parent), baglam_(baglam), uyariSayisi_(std::make_shared<std::atomic_int>(0)) {
   setObjectName(QStringLiteral("SepetSayfasi"));
-  QWidget* sayfa = Form->ssepet;
+  sepet = new TClientDataSet(this);
+  sepet->setObjectName(QStringLiteral("sepet"));
+  Yazici = new TSepetYazici(baglam_, *sepet, [this] { SepetYukle(); }, this);
+  QWidget* sayfa = baglam_.sayfa;
   cxGrid2 = new TVeriIzgarasi(sayfa);
   cxGrid2->setObjectName(QStringLiteral("cxGrid2"));
-  if (sayfa->layout()) sayfa->layout()->addWidget(cxGrid2);
+  if (sayfa && sayfa->layout()) sayfa->layout()->addWidget(cxGrid2);
   KolonlariKur();
-  cxGrid2->SetVeriSeti(Form->sepet);
+  cxGrid2->SetVeriSeti(sepet);
   cxGrid2->installEventFilter(this);
   AltPanelleriKur(sayfa);
 
@@ -199,9 +191,10 @@ TSepetSayfasi::TSepetSayfasi(TForm1* form)
   connect(cxGrid2, &TVeriIzgarasi::BaglamMenusuIstendi, this, [this](int, const QPoint& yer) { PopupMenu1->popup(yer); });
   connect(cxGrid2, &TVeriIzgarasi::CiftTiklandi, this, [this](int) { cxGridDBTableView1DblClick(); });
 
-  connect(Form->sPageControl1, &TSayfaKontrol::SayfaGosterildi, this, [this](QWidget* s) {
-    if (s == Form->ssepet) ssepetShow();
-  });
+  if (baglam_.sayfalar)
+    connect(baglam_.sayfalar, &TSayfaKontrol::SayfaGosterildi, this, [this](QWidget* s) {
+      if (s == baglam_.sayfa) ssepetShow();
+    });
   ToplamlariHesapla();
 }
 
@@ -214,33 +207,10 @@ void TSepetSayfasi::KolonlariKur() {
   cxGrid2->SetFiltreDugmeleri(true);
   cxGrid2->SetOdakCercevesi(false);
   cxGrid2->SetAltBilgiGoster(true);
-  for (const KolonTanimi& t : kSepetKolonlari) {
-    const QString alan = QLatin1String(t.alan);
-    TIzgaraKolonu* k = cxGrid2->KolonEkle(QStringLiteral("cxGridDBTableView1") + alan, alan,
-                                          t.baslik ? QString::fromUtf8(t.baslik) : QString());
-    k->SetAgirlik(t.agirlik);
-    k->SetGorunur(t.gorunur);
-    k->SetSecenekte(t.secenekte);
-  }
-  TIzgaraKolonu* sec = cxGrid2->KolonBul(QStringLiteral("SEC"));
-  sec->SetTur(TKolonTuru::Onay);
-  sec->SetHizalama(Qt::AlignCenter);
-  TIzgaraKolonu* durum = cxGrid2->KolonBul(QStringLiteral("DURUM"));
-  durum->SetTur(TKolonTuru::Ikon);
-  durum->SetDegerListesi(DurumDegerListesi());
-  durum->SetHizalama(Qt::AlignCenter);
-  cxGrid2->KolonBul(QStringLiteral("INDIRIMYAZI"))->SetHizalama(Qt::AlignCenter);
-  for (const char* a : {"MIKTAR", "BIRIMFIYAT", "TUTAR", "NETBIRIMFIYAT", "VERGITUTARI", "NETTUTAR"})
-    cxGrid2->KolonBul(QLatin1String(a))->SetHizalama(Qt::AlignRight | Qt::AlignVCenter);
-  cxGrid2->KolonBul(QStringLiteral("VERILISTARIHI"))->SetAltOzet(TOzetTuru::Sayi);
-  cxGrid2->KolonBul(QStringLiteral("MIKTAR"))->SetAltOzet(TOzetTuru::Toplam);
-  cxGrid2->KolonBul(QStringLiteral("NETTUTAR"))->SetAltOzet(TOzetTuru::Toplam);
+  ::KolonlariKur(*cxGrid2, QStringLiteral("cxGridDBTableView1"), kSepetKolonlari);
 }
 
 void TSepetSayfasi::AltPanelleriKur(QWidget* sayfa) {
-  QFont kalin = Form->font();
-  kalin.setBold(true);
-
   panelsec = new QWidget(sayfa);
   panelsec->setObjectName(QStringLiteral("panelsec"));
   panelsec->setFixedHeight(41);
@@ -287,7 +257,7 @@ void TSepetSayfasi::AltPanelleriKur(QWidget* sayfa) {
     deger->setObjectName(QLatin1String(ad));
     deger->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     deger->setMinimumWidth(130);
-    QFont f = Form->font();
+    QFont f = baglam_.pencere ? baglam_.pencere->font() : Toplamlar->font();
     f.setBold(koyu);
     b->setFont(f);
     deger->setFont(f);
@@ -318,7 +288,7 @@ void TSepetSayfasi::AltPanelleriKur(QWidget* sayfa) {
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
   connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
 
-  if (sayfa->layout()) {
+  if (sayfa && sayfa->layout()) {
     sayfa->layout()->addWidget(panelsec);
     sayfa->layout()->addWidget(Panel4);
   }
@@ -333,16 +303,7 @@ void TSepetSayfasi::AltPanelleriKur(QWidget* sayfa) {
   connect(tus2, &QShortcut::activated, gonderKisayolu_, &QShortcut::activated);
 }
 
-void TSepetSayfasi::RolleriUygula(const TRolKurallari& r) {
-  TIzgaraKolonu* kalan = cxGrid2->KolonBul(QStringLiteral("KALAN"));
-  kalan->SetGorunur(r.kalanSutunu);
-  kalan->SetSecenekte(r.kalanSutunu);
-  if (!r.sepetDurumSutunu) {
-    TIzgaraKolonu* durum = cxGrid2->KolonBul(QStringLiteral("DURUM"));
-    durum->SetGorunur(false);
-    durum->SetSecenekte(false);
-  }
-}
+void TSepetSayfasi::RolleriUygula(const TRolKurallari& r) { RolKolonlariniUygula(*cxGrid2, r, TRolIzgarasi::Sepet); }
 
 bool TSepetSayfasi::eventFilter(QObject* nesne, QEvent* olay) {
   if (nesne == cxGrid2 && olay->type() == QEvent::Resize) cxGrid2Resize();
@@ -355,10 +316,10 @@ void TSepetSayfasi::cxGrid2Resize() {
 
 void TSepetSayfasi::SepetKolonlariDuzenle() {
   if (!cxGrid2->isEnabled()) return;
-  QScreen* ekran = Form->screen() ? Form->screen() : QGuiApplication::primaryScreen();
+  QScreen* ekran = cxGrid2->screen() ? cxGrid2->screen() : QGuiApplication::primaryScreen();
   if (ekran && ekran->geometry().width() > 1152) {
     cxGrid2->BeginUpdate();
-    cxGrid2->AgirligaGoreDagit(30);
+    cxGrid2->AgirligaGoreDagit();
     cxGrid2->EndUpdate();
   } else {
     cxGrid2->EnUygunGenislik();
@@ -373,34 +334,23 @@ void TSepetSayfasi::ssepetShow() {
 }
 
 void TSepetSayfasi::SepetYukle() {
-  std::unique_ptr<TSQLConnection> klon(Form->bagc->Clone());
-  if (!BaglantiAc(*klon, 1)) return;
-  const int carino = Form->sbilgi ? Form->sbilgi->CARINO() : 0;
-  try {
-    TServerMethods1Client p(klon.get());
-    const TVeriPaketi paket = p.SepetVer2(carino);
-    // The answer is read once aside, so that a malformed one leaves the basket as it was.
-    {
-      TClientDataSet deneme;
-      PaketiYukle(paket, deneme);
-    }
-    cxGrid2->BeginUpdate();
-    PaketiYukle(paket, *Form->sepet);
-    FloatAlanBicimle(*Form->sepet);
-    cxGrid2->EndUpdate();
-  } catch (const std::exception& e) {
-    klon->Close();
-    MesajGoster(QString::fromUtf8(BaglantiKurulamiyorMetni), mtHata, {mbOK}, mbOK);
-    return;
-  }
-  klon->Close();
-  Form->SayacYaz(Form->ssepet, Form->sepet->RecordCount(), QStringLiteral("Sepet"));
+  // The answer is read into a set of its own, so that a malformed one leaves the basket as it was.
+  TClientDataSet yeni;
+  const TCagriSonucu c = SunucuCagir(
+      baglam_, [&](TServerMethods1Client& p) { PaketiYukle(p.SepetVer2(baglam_.CariNo()), yeni); },
+      {1, THataGosterimi::Baglanti});
+  if (!c) return;
+  FloatAlanBicimle(yeni);
+  cxGrid2->BeginUpdate();
+  sepet->VeriAl(yeni);
+  cxGrid2->EndUpdate();
+  baglam_.SayacYaz(sepet->RecordCount(), QStringLiteral("Sepet"));
   ToplamlariHesapla();
 }
 
 void TSepetSayfasi::ToplamlariHesapla() {
   cxGrid2->BeginUpdate();
-  const TSepetToplamlari t = SepetToplamlariniHesapla(*Form->sepet);
+  const TSepetToplamlari t = SepetToplamlariniHesapla(*sepet);
   aratoplaml->setText(FormatFloat(kTutarDeseni, t.T));
   indiriml->setText(FormatFloat(kTutarDeseni, t.I));
   nettutarl->setText(FormatFloat(kTutarDeseni, t.N));
@@ -411,27 +361,26 @@ void TSepetSayfasi::ToplamlariHesapla() {
   Label6->setVisible(vergiVar);
   indiriml->setVisible(indirimVar);
   Label4->setVisible(indirimVar);
-  Form->FSepetTutar = t.G;
+  FSepetTutar = t.G;
   cxGrid2->EndUpdate();
+  emit ToplamDegisti(t.G);
 }
 
 void TSepetSayfasi::CariBakiyeUyariBak() {
-  std::shared_ptr<TSQLConnection> klon(Form->bagc->Clone());
-  const int carino = Form->sbilgi ? Form->sbilgi->CARINO() : 0;
+  std::shared_ptr<TSQLConnection> klon(baglam_.baglanti->Clone());
+  const int carino = baglam_.CariNo();
   QPointer<QLabel> etiket(lbluyarbakiye);
   QPointer<TSepetSayfasi> sayfa(this);
   auto sayac = uyariSayisi_;
   sayac->fetch_add(1);
   QThread* is = QThread::create([klon, carino, etiket, sayfa, sayac] {
     QString metin;
-    if (BaglantiAc(*klon, 0)) {
-      try {
-        TServerMethods1Client p(klon.get());
-        metin = p.CariVadeGunGecmismiBul(carino);
-      } catch (...) {
-        metin.clear();
-      }
-      klon->Close();
+    // Silent: a failed connection leaves the label, an error of the call clears it.
+    const TCagriSonucu c = BaglantidaCagir(
+        *klon, [&](TServerMethods1Client& p) { metin = p.CariVadeGunGecmismiBul(carino); },
+        {0, THataGosterimi::Sessiz});
+    if (c.durum != TCagriSonucu::BaglantiYok) {
+      if (!c) metin.clear();
       QMetaObject::invokeMethod(
           qApp,
           [etiket, sayfa, metin] {
@@ -439,8 +388,6 @@ void TSepetSayfasi::CariBakiyeUyariBak() {
             if (sayfa) emit sayfa->UyariYazildi(metin);
           },
           Qt::BlockingQueuedConnection);
-    } else {
-      klon->Close();
     }
     sayac->fetch_sub(1);
   });
@@ -451,20 +398,14 @@ void TSepetSayfasi::CariBakiyeUyariBak() {
 // ------------------------------------------------------------------ selection
 
 bool TSepetSayfasi::SecimGuncelle(int sirano, int secim) {
-  std::unique_ptr<TSQLConnection> klon(Form->bagc->Clone());
-  if (!BaglantiAc(*klon, 1)) return false;
-  try {
-    TServerMethods1Client p(klon.get());
-    p.SepetSecimGuncelle(sirano, secim);
-  } catch (...) {
-    // not reported: the next load shows the server's marks
-  }
-  klon->Close();
-  return true;
+  // An error of the call is not reported: the next load shows the server's marks.
+  const TCagriSonucu c = SunucuCagir(
+      baglam_, [&](TServerMethods1Client& p) { p.SepetSecimGuncelle(sirano, secim); }, {1, THataGosterimi::Sessiz});
+  return c.durum != TCagriSonucu::BaglantiYok;
 }
 
 void TSepetSayfasi::HepsiniIsaretle(int secim) {
-  TClientDataSet* s = Form->sepet;
+  TClientDataSet* s = sepet;
   if (s->Active() && s->FindField(QStringLiteral("SEC"))) {
     // Once the server cannot be reached the remaining lines are marked here only: one message
     // instead of one (and eleven attempts) per line; the next load shows the server's marks.
@@ -477,15 +418,12 @@ void TSepetSayfasi::HepsiniIsaretle(int secim) {
     }
   }
   ToplamlariHesapla();
-  if (Form->araedit->isEnabled()) {
-    Form->araedit->selectAll();
-    Form->araedit->setFocus();
-  }
+  baglam_.AramayaDon();
 }
 
 void TSepetSayfasi::Deitir1Click() {
   const int satir = cxGrid2->OdakSatiri();
-  TClientDataSet* s = Form->sepet;
+  TClientDataSet* s = sepet;
   if (satir < 0 || !s->Active() || !s->FindField(QStringLiteral("SIRANO"))) return;
   const int sirano = int(s->IntAt(satir, s->FieldByName(QStringLiteral("SIRANO"))->Index()));
   if (!s->Locate(QStringLiteral("SIRANO"), sirano)) return;
@@ -499,72 +437,60 @@ void TSepetSayfasi::Deitir1Click() {
     ToplamlariHesapla();
     return;
   }
-  Form->StokSayfasi->SepetSatirDegistir(sirano);
+  Yazici->SepetSatirDegistir(sirano);
 }
 
 // ------------------------------------------------------------------ delete
 
+bool TSepetSayfasi::SilmeCagrisi(const TSunucuCagrisi& cagri, const QString& hataOnEki) {
+  const TCagriSonucu c = SunucuCagir(baglam_, cagri, {1, THataGosterimi::Sessiz});
+  if (c.durum == TCagriSonucu::Hata) {
+    // Nothing was deleted: say so instead of reporting success, and show the server's state.
+    baglam_.Mesaj(hataOnEki + c.hata, mtHata);
+    SepetYukle();
+  }
+  return bool(c);
+}
+
 void TSepetSayfasi::SatrSil1Click() {
   const int satir = cxGrid2->OdakSatiri();
-  TClientDataSet* s = Form->sepet;
+  TClientDataSet* s = sepet;
   if (satir < 0 || !s->Active() || !s->FindField(QStringLiteral("SIRANO"))) return;
   const int sirano = int(s->IntAt(satir, s->FieldByName(QStringLiteral("SIRANO"))->Index()));
   if (!s->Locate(QStringLiteral("SIRANO"), sirano)) return;
   const QString aciklama = Metin(s, "BARKOD") + QStringLiteral("-") + Metin(s, "STOKADI");
-  if (MesajGoster(QStringLiteral("Satırı silmek istiyor musunuz "), mtSoru, {mbYes, mbNo}, mbNo) != mrYes) return;
-  TSQLConnection& bagc = *Form->bagc;
-  if (!BaglantiAc(bagc, 1)) return;
-  try {
-    TServerMethods1Client p(&bagc);
-    p.SepetSatirSil(OturumKopyasi(Form->sbilgi.get()), sirano, aciklama);
-  } catch (const std::exception& e) {
-    // The line was not deleted: say so instead of reporting success, and show the server's state.
-    bagc.Close();
-    MesajGoster(QStringLiteral("Satır silinemedi: ") + HataMetni(e), mtHata, {mbOK}, mbOK);
-    SepetYukle();
+  if (baglam_.Mesaj(QStringLiteral("Satırı silmek istiyor musunuz "), mtSoru, {mbYes, mbNo}, mbNo) != mrYes) return;
+  if (!SilmeCagrisi([&](TServerMethods1Client& p) { p.SepetSatirSil(baglam_.OturumKopyasi(), sirano, aciklama); },
+                    QStringLiteral("Satır silinemedi: ")))
     return;
-  }
-  bagc.Close();
   SepetYukle();
-  MesajGoster(QStringLiteral("Satır silindi !"), mtBilgi, {mbOK}, mbOK);
+  baglam_.Mesaj(QStringLiteral("Satır silindi !"), mtBilgi);
 }
 
 void TSepetSayfasi::HepsiniSil1Click() {
-  if (!VeriVarmi(Form->sepet)) return;
-  if (MesajGoster(QStringLiteral("Tüm Sepeti Silmek İstiyor musunuz "), mtSoru, {mbYes, mbNo}, mbNo) != mrYes) return;
-  TSQLConnection& bagc = *Form->bagc;
-  if (!BaglantiAc(bagc, 1)) return;
-  try {
-    TServerMethods1Client p(&bagc);
-    p.SepetHepsiniSil(OturumKopyasi(Form->sbilgi.get()));
-  } catch (const std::exception& e) {
-    bagc.Close();
-    MesajGoster(QStringLiteral("Sepet silinemedi: ") + HataMetni(e), mtHata, {mbOK}, mbOK);
-    SepetYukle();
+  if (!VeriVarmi(sepet)) return;
+  if (baglam_.Mesaj(QStringLiteral("Tüm Sepeti Silmek İstiyor musunuz "), mtSoru, {mbYes, mbNo}, mbNo) != mrYes)
     return;
-  }
-  MesajGoster(QStringLiteral("Sepet Silindi !"), mtBilgi, {mbOK}, mbOK);
-  bagc.Close();
+  if (!SilmeCagrisi([&](TServerMethods1Client& p) { p.SepetHepsiniSil(baglam_.OturumKopyasi()); },
+                    QStringLiteral("Sepet silinemedi: ")))
+    return;
+  baglam_.Mesaj(QStringLiteral("Sepet Silindi !"), mtBilgi);
   SepetYukle();
 }
 
 // ------------------------------------------------------------------ export and sending
 
-void TSepetSayfasi::Button2Click() { ExcelKaydetDialogla(cxGrid2, Form); }
+void TSepetSayfasi::Button2Click() { ExcelKaydetDialogla(cxGrid2, baglam_.pencere); }
 
 TSiparisIndirimler TSepetSayfasi::EkIndirimleriAl() {
   TSiparisIndirimler oranlar;
   oranlar.NakitFiyatIskonto = 0;
   oranlar.TekCekimFiyatIskonto = 9;
-  TSQLConnection& bagc = *Form->bagc;
-  if (!BaglantiAc(bagc, 1)) return oranlar;
-  try {
-    TServerMethods1Client p(&bagc);
-    EkIndirimCoz(p.EkfiyatIndirimVer(), oranlar);
-  } catch (...) {
-    // the starting rates stay
-  }
-  bagc.Close();
+  QString cevap;
+  // An error of the call keeps the starting rates.
+  if (SunucuCagir(baglam_, [&](TServerMethods1Client& p) { cevap = p.EkfiyatIndirimVer(); },
+                  {1, THataGosterimi::Sessiz}))
+    EkIndirimCoz(cevap, oranlar);
   return oranlar;
 }
 
@@ -572,39 +498,34 @@ bool TSepetSayfasi::SiparisiGonder(int kargoFirma, int kargoTuru, int teslimTuru
                                    TSiparisSonuc sonuc, const TSiparisIndirimler& oranlar) {
   double ekIndirim = 0;
   const QString odeme = OdemeMetni(sonuc, oranlar, &ekIndirim);
-  std::unique_ptr<TSonucBilgisi> kopya(OturumKopyasi(Form->sbilgi.get()));
-  TSQLConnection& bagc = *Form->bagc;
-  if (!BaglantiAc(bagc, 1)) return false;
   bool cevap = false;
-  try {
-    TServerMethods1Client p(&bagc);
-    const int carino = Form->sbilgi ? Form->sbilgi->CARINO() : 0;
-    const int verenid = Form->sbilgi ? Form->sbilgi->Sirano() : 0;
-    cevap = p.SiparisKaydetDravik(kopya.release(), carino, teslimTuru, kargoTuru, odeme + QStringLiteral("\r\n") + not_,
-                                  verenid, kargoFirma, ekIndirim, odeme);
-  } catch (...) {
-    cevap = false;
-  }
-  bagc.Close();
-  return cevap;
+  // Any failure is the caller's "Sipariş Göndermede Hata".
+  const TCagriSonucu c = SunucuCagir(
+      baglam_,
+      [&](TServerMethods1Client& p) {
+        cevap = p.SiparisKaydetDravik(baglam_.OturumKopyasi(), baglam_.CariNo(), teslimTuru, kargoTuru,
+                                      odeme + QStringLiteral("\r\n") + not_, baglam_.KullaniciNo(), kargoFirma,
+                                      ekIndirim, odeme);
+      },
+      {1, THataGosterimi::Sessiz});
+  return c && cevap;
 }
 
 void TSepetSayfasi::Button1Click() {
-  TClientDataSet* s = Form->sepet;
-  if (!VeriVarmi(s) || !SeciliVarmi(s)) {
-    MesajGoster(QStringLiteral("Gönderilecek Parça Yok "), mtUyari, {mbOK}, mbOK);
+  if (!VeriVarmi(sepet) || !SeciliVarmi(sepet)) {
+    baglam_.Mesaj(QStringLiteral("Gönderilecek Parça Yok "), mtUyari);
     return;
   }
   const TSiparisIndirimler oranlar = EkIndirimleriAl();
-  std::unique_ptr<TONAYSIP> d(TONAYSIP::Ac(Form, Form->bagc.get(), lbluyarbakiye->text(), Form->sbilgi.get(),
-                                           geneltoplaml->text(), Form->FSepetTutar, oranlar.NakitFiyatIskonto,
+  std::unique_ptr<TONAYSIP> d(TONAYSIP::Ac(baglam_.pencere, baglam_.baglanti, lbluyarbakiye->text(), baglam_.oturum,
+                                           geneltoplaml->text(), FSepetTutar, oranlar.NakitFiyatIskonto,
                                            oranlar.TekCekimFiyatIskonto));
   d->Label3->setText(lbluyarbakiye->text());
   if (d->exec() != mrOk) return;
   if (SiparisiGonder(d->KN, d->kt, d->td, d->aciklamagir->toPlainText(), d->Sonuc(), oranlar)) {
-    MesajGoster(QStringLiteral("Siparişiniz Gönderildi !"), mtBilgi, {mbOK}, mbOK);
+    baglam_.Mesaj(QStringLiteral("Siparişiniz Gönderildi !"), mtBilgi);
     SepetYukle();
   } else {
-    MesajGoster(QStringLiteral("Sipariş Göndermede Hata"), mtHata, {mbOK}, mbOK);
+    baglam_.Mesaj(QStringLiteral("Sipariş Göndermede Hata"), mtHata);
   }
 }

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <memory>
 
+#include "mainwindow/sayfabaglami.h"
 #include "session/utils.h"
 
 class QAction;
@@ -18,7 +19,7 @@ class QPushButton;
 class QShortcut;
 class QWidget;
 class TClientDataSet;
-class TForm1;
+class TSepetYazici;
 class TVeriIzgarasi;
 struct TRolKurallari;
 
@@ -42,10 +43,14 @@ QString OdemeMetni(TSiparisSonuc sonuc, const TSiparisIndirimler& oranlar, doubl
 class TSepetSayfasi : public QObject {
   Q_OBJECT
  public:
-  explicit TSepetSayfasi(TForm1* form);
+  // baglam.sayfa is the page the grid and panels go into; the page owns its data set and the
+  // basket writer that every list adding to the basket uses.
+  explicit TSepetSayfasi(const TSayfaBaglami& baglam, QObject* parent = nullptr);
   ~TSepetSayfasi() override;
 
-  TForm1* Form;
+  TClientDataSet* sepet;  // the basket lines of the current customer (owned by the page)
+  TSepetYazici* Yazici;   // add-or-change and the basket writes, shared with the other lists
+  double SepetTutar() const { return FSepetTutar; }  // grand total of the marked lines
   TVeriIzgarasi* cxGrid2;  // the view cxGridDBTableView1 on sepet
   QWidget* panelsec;
   QPushButton* Button4;  // "Hepsini Seç"
@@ -91,6 +96,7 @@ class TSepetSayfasi : public QObject {
 
  signals:
   void UyariYazildi(const QString& metin);
+  void ToplamDegisti(double genelToplam);  // every run of ToplamlariHesapla
 
  protected:
   bool eventFilter(QObject* nesne, QEvent* olay) override;
@@ -99,7 +105,11 @@ class TSepetSayfasi : public QObject {
   void KolonlariKur();
   void AltPanelleriKur(QWidget* sayfa);
   void HepsiniIsaretle(int secim);
+  // A delete call; an error of it is shown after hataOnEki and the basket is reloaded.
+  bool SilmeCagrisi(const TSunucuCagrisi& cagri, const QString& hataOnEki);
 
+  TSayfaBaglami baglam_;
+  double FSepetTutar = 0;
   QShortcut* gonderKisayolu_ = nullptr;
   std::shared_ptr<std::atomic_int> uyariSayisi_;
 };

@@ -1,22 +1,20 @@
 #pragma once
 // The stock list page of the main window: the search typed into the search bar, the stock grid
 // with its layout by window width and its custom-drawn price cell, the context menu, and the
-// openers and writers through which a stock enters or changes in the basket (also used by the
-// basket, new-stock and campaign pages).
+// add-or-change of the chosen stock through the basket writer.
 
 #include <QObject>
 #include <QString>
 #include <vector>
 
+#include "mainwindow/sayfabaglami.h"
 #include "platform/grid/izgarakolonu.h"
 
 class QAction;
 class QMenu;
 class TClientDataSet;
-class TForm1;
-class TOrantiliResim;
+class TSepetYazici;
 class TVeriIzgarasi;
-class Tstokayarinti;
 struct TCizimBilgisi;
 struct TRolKurallari;
 
@@ -31,9 +29,11 @@ QString FiyatBilgisiMetni(double listeFiyat, double kampFiyat, double netFiyat, 
 class TStokSayfasi : public QObject {
   Q_OBJECT
  public:
-  explicit TStokSayfasi(TForm1* form);
+  // baglam.sayfa is the page the grid goes into, baglam.arama the search box it answers,
+  // baglam.mesgul the search's busy indicator; yazici writes the chosen stocks to the basket.
+  TStokSayfasi(const TSayfaBaglami& baglam, TSepetYazici& yazici, QObject* parent = nullptr);
 
-  TForm1* Form;
+  TClientDataSet* stok;    // the last search result (owned by the page)
   TVeriIzgarasi* cxGrid1;  // the view cxGrid1DBTableView1 on stok
   QMenu* popstok;
   QAction* S2;  // "Sepete Ekle"
@@ -46,6 +46,8 @@ class TStokSayfasi : public QObject {
   void SpeedButton2Click();          // "Ara"
   void SpeedButton1Click();          // "Temizle"
   bool AramaSuruyor() const { return aramaSuruyor_; }
+  bool AramaAcik() const;  // the search box takes input (no search is running)
+  void Temizle(const QString& baslik);  // empties the list and writes the page's caption
 
   // --- grid
   void StokKolonlariDuzenle();
@@ -54,18 +56,7 @@ class TStokSayfasi : public QObject {
   void S2Click() { cxGrid1DBTableView1DblClick(); }
   void S3Click();
   void RolleriUygula(const TRolKurallari& r);
-  bool Genis() const;  // the main window is more than 1152 pixels wide
-
-  // --- openers (modal stock dialog) and writers
-  void StokSepeteEkle(int stokno);
-  void YeniStokSepeteEkle(int stokno);
-  void KampanyaliSepeteEkle(int stokno);
-  void SepetSatirDegistir(int sirano);
-  // Decides between adding and changing for a stock of the given list (stok, YENILER, kampstok).
-  void EkleVeyaDegistir(TClientDataSet* liste, int stokno);
-  void SepeteYaz(TClientDataSet* D, double fiyat, double miktar);
-  void SepetGuncelleYaz(int sirano, double fiyat, double miktar);
-  void StokResmiAl(int stokno, TOrantiliResim* resim);
+  bool Genis() const;  // the window is more than 1152 pixels wide
 
  signals:
   void AramaBitti(bool basarili);  // the search's continuation has run
@@ -76,12 +67,11 @@ class TStokSayfasi : public QObject {
  private:
   void KolonlariKur();
   void FiyatBilgisiCiz(const TCizimBilgisi& b);
+  QString FiyatBilgisi(int satir) const;
   void StokListesiAl();
-  // Shows the dialog and, on OK, gives the quantity and the unit price; false on Cancel.
-  bool DialogOnayi(Tstokayarinti& d, double& fiyat, double& miktar);
-  // Fills the dialog from the current row of a stock list (stok, YENILER, kampstok).
-  void DialogDoldur(Tstokayarinti& d, TClientDataSet* D, const QString& bosluklu, bool kampanyaListesi);
 
+  TSayfaBaglami baglam_;
+  TSepetYazici& yazici_;
   bool aramaSuruyor_ = false;
   bool katlamaGonderiyor_ = false;
 };

@@ -1,5 +1,6 @@
 #include "mainwindow/sayfayukle.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 
@@ -9,7 +10,23 @@
 #include "platform/rpc/dsbaglanti.h"
 #include "session/beklesinu.h"
 #include "session/proxim.h"
+#include "session/sunucucagri.h"
 #include "session/utils.h"
+
+namespace {
+
+// What the worker owns: its clone, the data set it fills and its answer. The page's own
+// controls and data set are never reached from the worker.
+struct TYukleme {
+  std::unique_ptr<TSQLConnection> klon;
+  std::unique_ptr<TClientDataSet> yeni;
+  std::function<void(TServerMethods1Client&, TClientDataSet&)> cagri;
+  bool hataBasarisizlik = true;
+  bool basarili = false;
+  int sayi = 0;
+};
+
+}  // namespace
 
 void SayfaYukle(QObject* sahip, const TSQLConnection& bagc, TSayfaYuklemesi y) {
   if (y.mesgul) y.mesgul->Baslat();
@@ -19,41 +36,43 @@ void SayfaYukle(QObject* sahip, const TSQLConnection& bagc, TSayfaYuklemesi y) {
     y.izgara->BeginUpdate();
   }
 
-  struct Sonuc {
-    bool basarili = false;
-    int sayi = 0;
-  };
-  auto sonuc = std::make_shared<Sonuc>();
-  std::shared_ptr<TSQLConnection> klon(bagc.Clone());
-  auto is = std::make_shared<TSayfaYuklemesi>(std::move(y));
+  auto is = std::make_shared<TYukleme>();
+  is->klon = bagc.Clone();
+  is->yeni = std::make_unique<TClientDataSet>();  // made here: it lives and dies on this thread
+  is->cagri = std::move(y.cagri);
+  is->hataBasarisizlik = y.hataBasarisizlik;
 
-  Async([sonuc, klon, is] {
-    if (!BaglantiAc(*klon, 0)) {
-      klon->Close();
-      return;
-    }
-    TClientDataSet& ds = *is->veri;
-    bool hata = false;
+  // The page's parts, reached only by the continuation, which runs only while sahip lives.
+  QPointer<TVeriIzgarasi> izgara(y.izgara);
+  QPointer<QWidget> kilitli(y.kilitli);
+  QPointer<TMesgulGosterge> mesgul(y.mesgul);
+  QPointer<TClientDataSet> veri(y.veri);
+  const bool izgaraAyir = y.izgaraAyir;
+  auto bitti = std::move(y.bitti);
+
+  Async([is] {
+    TClientDataSet& ds = *is->yeni;
     ds.DisableControls();
-    try {
-      TServerMethods1Client proxy(klon.get());
-      if (is->cagri) is->cagri(proxy, ds);
-      FloatAlanBicimle(ds);
-    } catch (...) {
-      hata = true;
-    }
+    const TCagriSonucu c = BaglantidaCagir(
+        *is->klon,
+        [&](TServerMethods1Client& p) {
+          if (is->cagri) is->cagri(p, ds);
+          FloatAlanBicimle(ds);
+        },
+        {0, THataGosterimi::Sessiz});
     ds.EnableControls();
-    klon->Close();
-    sonuc->basarili = !(hata && is->hataBasarisizlik);
-    sonuc->sayi = ds.Active() ? ds.RecordCount() : 0;
-  })->Await(sahip, [sonuc, is] {
-    if (is->izgara) {
-      if (is->izgaraAyir) is->izgara->SetVeriSeti(is->veri);
-      is->izgara->EndUpdate();
+    is->basarili = c.durum == TCagriSonucu::Tamam || (c.durum == TCagriSonucu::Hata && !is->hataBasarisizlik);
+    is->sayi = ds.Active() ? ds.RecordCount() : 0;
+  })->Await(sahip, [is, izgara, kilitli, mesgul, veri, izgaraAyir, bitti] {
+    // Handed over on the main thread: the loaded set replaces the page's set in one step.
+    if (is->basarili && veri) veri->VeriAl(*is->yeni);
+    if (izgara) {
+      if (izgaraAyir) izgara->SetVeriSeti(veri);
+      izgara->EndUpdate();
     }
-    if (is->kilitli) is->kilitli->setEnabled(true);
-    if (is->mesgul) is->mesgul->Durdur();
-    if (is->bitti) is->bitti(sonuc->sayi, sonuc->basarili);
-    if (!sonuc->basarili) MesajGoster(QString::fromUtf8(BaglantiKurulamiyorMetni), mtHata, {mbOK}, mbOK);
+    if (kilitli) kilitli->setEnabled(true);
+    if (mesgul) mesgul->Durdur();
+    if (bitti) bitti(is->sayi, is->basarili);
+    if (!is->basarili) MesajGoster(QString::fromUtf8(BaglantiKurulamiyorMetni), mtHata, {mbOK}, mbOK);
   });
 }

@@ -20,6 +20,7 @@
 #include "session/baglantiu.h"
 #include "session/beklesinu.h"
 #include "session/proxim.h"
+#include "session/sunucucagri.h"
 #include "session/utils.h"
 
 QString SayacMetni(const TField* a) {
@@ -36,18 +37,21 @@ QString SayacMetni(const TField* a) {
 namespace {
 
 // Reads one picture method's stream on the clone; empty when there is no complete content.
-// announced is set to the size the server announced (-1 when the call failed).
+// duyurulan is set to the size the server announced (-1 when the call failed).
 QByteArray ResimAl(TSQLConnection& klon, QIODevice* (TServerMethods1Client::*yontem)(qint64&), qint64* duyurulan) {
   *duyurulan = -1;
   QByteArray kopya;
-  try {
-    TServerMethods1Client proxy(&klon);
-    qint64 boy = 0;
-    QIODevice* akis = (proxy.*yontem)(boy);
-    *duyurulan = boy;
-    if (boy != 0 && !AkisKopyala(akis, boy, kopya)) kopya.clear();
-  } catch (...) {
-    // Picture errors leave the picture as it was.
+  // Picture errors leave the picture as it was.
+  const TCagriSonucu c = BaglantidaCagir(
+      klon,
+      [&](TServerMethods1Client& proxy) {
+        qint64 boy = 0;
+        QIODevice* akis = (proxy.*yontem)(boy);
+        *duyurulan = boy;
+        if (boy != 0 && !AkisKopyala(akis, boy, kopya)) kopya.clear();
+      },
+      {1, THataGosterimi::Sessiz});
+  if (!c) {
     *duyurulan = -1;
     kopya.clear();
   }
@@ -141,27 +145,20 @@ void TForm1::YuklemeSirasiBaslat(std::function<void()> sonra) {
         },
         Qt::BlockingQueuedConnection);
   };
-  // Opens a clone for one step; a failure shows the connection message and skips the step.
-  auto klonAc = [sablon, kapandi]() -> std::unique_ptr<TSQLConnection> {
-    if (kapandi->load()) return nullptr;
+  // One step's call on a clone of its own: a failed connection shows the connection message and
+  // skips the step; an error of the call leaves that step's display as it was.
+  auto adim = [sablon, kapandi](const TSunucuCagrisi& cagri) {
+    if (kapandi->load()) return TCagriSonucu{TCagriSonucu::BaglantiYok, {}};
     std::unique_ptr<TSQLConnection> k = sablon->Clone();
-    if (!BaglantiAc(*k, 1)) return nullptr;
-    return k;
+    return BaglantidaCagir(*k, cagri, {1, THataGosterimi::Sessiz});
   };
 
   Async([=] {
     anaIs([](TForm1* f) { f->AnaBilgiAl(); });
 
-    if (auto k = klonAc()) {
-      try {
-        TServerMethods1Client proxy(k.get());
-        const QString metin = proxy.KayanYaziGetir();
-        anaIs([metin](TForm1* f) { f->KayanYaziYaz(metin); });
-      } catch (...) {
-        // The text stays as it was; the other steps go on.
-      }
-      k->Close();
-    }
+    QString metin;
+    if (adim([&](TServerMethods1Client& p) { metin = p.KayanYaziGetir(); }))
+      anaIs([metin](TForm1* f) { f->KayanYaziYaz(metin); });
 
     using Yontem = QIODevice* (TServerMethods1Client::*)(qint64&);
     const std::pair<Yontem, void (TForm1::*)(const QByteArray&)> resimler[] = {
@@ -169,11 +166,10 @@ void TForm1::YuklemeSirasiBaslat(std::function<void()> sonra) {
         {&TServerMethods1Client::BannerResimVer2, &TForm1::UstBannerYaz},
         {&TServerMethods1Client::BannerResimVer3, &TForm1::AltBannerYaz}};
     for (const auto& [yontem, yaz] : resimler) {
-      auto k = klonAc();
-      if (!k) continue;
+      if (kapandi->load()) break;
+      std::unique_ptr<TSQLConnection> k = sablon->Clone();
       qint64 duyurulan = -1;
       const QByteArray resim = ResimAl(*k, yontem, &duyurulan);
-      k->Close();
       // The header picture changes only with a complete copy; the banners also on length 0.
       const bool bos = duyurulan == 0;
       if (resim.isEmpty() && !(bos && yaz != &TForm1::UstResimYaz)) continue;
@@ -181,36 +177,25 @@ void TForm1::YuklemeSirasiBaslat(std::function<void()> sonra) {
     }
 
     *adet = 0;
-    if (auto k = klonAc()) {
-      try {
-        TServerMethods1Client proxy(k.get());
-        *adet = proxy.AcilisReklamAdet();
-        const int n = *adet;
-        anaIs([n](TForm1* f) { f->AcilisReklamAdetYaz(n); });
-      } catch (...) {
-        *adet = 0;
-      }
-      k->Close();
+    int n = 0;
+    if (adim([&](TServerMethods1Client& p) { n = p.AcilisReklamAdet(); })) {
+      *adet = n;
+      anaIs([n](TForm1* f) { f->AcilisReklamAdetYaz(n); });
     }
 
-    if (auto k = klonAc()) {
-      try {
-        TServerMethods1Client proxy(k.get());
-        TDBXReader* okuyucu = proxy.BalonGetir(OturumKopyasi(oturum.get()));
-        TClientDataSet ds;
-        ReaderToDataSet(okuyucu, ds);
-        if (ds.Active()) {
-          for (ds.First(); !ds.Eof(); ds.Next()) {
-            QList<QString> satir;
-            for (int i = 0; i < ds.FieldCount() && i < 5; ++i) satir << SayacMetni(ds.Fields(i));
-            anaIs([satir](TForm1* f) { f->BalonYazSatir(satir); });
-          }
-        }
-      } catch (...) {
-        // The counters stay as they were.
+    // The counters stay as they were when the call fails.
+    QList<QList<QString>> satirlar;
+    adim([&](TServerMethods1Client& p) {
+      TClientDataSet ds;
+      ReaderToDataSet(p.BalonGetir(OturumKopyasi(oturum.get())), ds);
+      if (!ds.Active()) return;
+      for (ds.First(); !ds.Eof(); ds.Next()) {
+        QList<QString> satir;
+        for (int i = 0; i < ds.FieldCount() && i < 5; ++i) satir << SayacMetni(ds.Fields(i));
+        satirlar << satir;
       }
-      k->Close();
-    }
+    });
+    for (const QList<QString>& satir : satirlar) anaIs([satir](TForm1* f) { f->BalonYazSatir(satir); });
   })->Await(this, [this, adet, sonra] {
     _acilisadet = *adet;
     yuklemeSuruyor_ = false;

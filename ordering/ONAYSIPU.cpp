@@ -15,15 +15,13 @@
 #include "platform/core/sayibicim.h"
 #include "platform/rpc/dsbaglanti.h"
 #include "session/proxim.h"
+#include "session/sunucucagri.h"
 
 namespace {
 
 const QString kTutarBicimi = QStringLiteral("#,###,##0.00");
 
 void Uyar(const QString& metin) { MesajGoster(metin, mtUyari, TMsgDlgButtons{mbOK}, mbOK); }
-
-// An error no step expects: its text in an error box, as the program shows such errors.
-void HataGoster(const std::exception& e) { MesajGoster(QString::fromUtf8(e.what()), mtHata, TMsgDlgButtons{mbOK}, mbOK); }
 
 // Fills a choice group from rows whose first column is the id and second the name.
 void SecenekleriDoldur(TSecenekGrubu* grup, TDBXReader* okuyucu) {
@@ -168,42 +166,27 @@ TONAYSIP::TONAYSIP(QWidget* AOwner, TSQLConnection* _c, const QString& mesaj, co
 
 void TONAYSIP::ListeleriYukle() {
   if (!bagc) return;
+  // On a clone; a failed connection leaves the lists empty, an error of a call is shown.
   std::unique_ptr<TSQLConnection> klon = bagc->Clone();
-  if (!BaglantiAc(*klon, 1)) return;
-  try {
-    TServerMethods1Client istemci(klon.get());
+  BaglantidaCagir(*klon, [this](TServerMethods1Client& istemci) {
     SecenekleriDoldur(teslimbox, istemci.TeslimVer());
     teslimbox->ItemIndexAta(1);  // the second kind; the only one when there is a single one
     SecenekleriDoldur(boxkargo, istemci.KargoVer());
-  } catch (const std::exception& e) {
-    HataGoster(e);
-  }
-  klon->Close();
+  });
 }
 
 void TONAYSIP::boxkargoClick() {
   uyarikargo->clear();
   const int i = boxkargo->ItemIndex();
   if (i < 0 || !bagc) return;
-  if (!BaglantiAc(*bagc, 1)) {
+  const int tur = boxkargo->Id(i);
+  if (!BaglantidaCagir(*bagc, [&](TServerMethods1Client& istemci) { ReaderToDataSet(istemci.KargolarVer(tur), kargo); })) {
     // The companies shown belong to the kind chosen before; none may go with the new one.
     kargo.Close();
     kargocombo->clear();
     kargocombo->addItem(QStringLiteral(" "));
     return;
   }
-  try {
-    TServerMethods1Client istemci(bagc);
-    ReaderToDataSet(istemci.KargolarVer(boxkargo->Id(i)), kargo);
-  } catch (const std::exception& e) {
-    kargo.Close();
-    bagc->Close();
-    kargocombo->clear();
-    kargocombo->addItem(QStringLiteral(" "));
-    HataGoster(e);
-    return;
-  }
-  bagc->Close();
 
   kargocombo->clear();
   kargocombo->addItem(QStringLiteral(" "));

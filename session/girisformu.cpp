@@ -23,6 +23,7 @@
 #include "session/dosyaindiru.h"
 #include "session/programayarlari.h"
 #include "session/proxim.h"
+#include "session/sunucucagri.h"
 #include "session/utils.h"
 #include "session/webistek.h"
 
@@ -301,25 +302,19 @@ void Tgirisform::Devamet(const QString& ip) {
   Async([sonuc, klon, kimlik, dur] {
     // SunucuyaBaglan: the server's record for this computer on a clone of the connection.
     try {
-      if (!BaglantiAc(*klon, 0)) {
-        klon->Close();
-        return;
-      }
+      // Silent when the server cannot be reached; an error of the call shows its text.
       bool kayitVar = false;
-      try {
-        TServerMethods1Client proxy(klon.get());
-        // The record belongs to the proxy's command: copy it before the proxy ends.
-        if (const TSonucBilgisi* r = proxy.BuyukGetir(kimlik)) {
-          sonuc->kayit.Kopyala(r);
-          kayitVar = true;
-        }
-      } catch (const EDSHatasi& e) {
-        MesajGoster(e.Mesaj(), mtHata, {mbOK}, mbOK);
-      } catch (const std::exception& e) {
-        MesajGoster(QString::fromUtf8(e.what()), mtHata, {mbOK}, mbOK);
-      }
-      klon->Close();
-      if (!kayitVar) return;
+      const TCagriSonucu c = BaglantidaCagir(
+          *klon,
+          [&](TServerMethods1Client& proxy) {
+            // The record belongs to the proxy's command: copy it before the proxy ends.
+            if (const TSonucBilgisi* r = proxy.BuyukGetir(kimlik)) {
+              sonuc->kayit.Kopyala(r);
+              kayitVar = true;
+            }
+          },
+          {0, THataGosterimi::Metin});
+      if (!c || !kayitVar) return;
       TSonucBilgisi& k = sonuc->kayit;
       k.SetBilgiSayarAdi(BilgisayarAdiAl());
       k.SetBilgisayarKullanici(KullaniciAdiAl());

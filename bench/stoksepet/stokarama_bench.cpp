@@ -86,7 +86,6 @@ int main(int argc, char** argv) {
   }
   SahteMesajGosterici mesaj;
   TForm1 f;
-  f.sbilgi = std::make_unique<TSonucBilgisi>();
   sunucu.Ayarla(*f.bagc);
   {
     TSQLConnection bag;

@@ -514,6 +514,25 @@ void TClientDataSet::Close() {
 
 void TClientDataSet::ClearFields() { Close(); }
 
+void TClientDataSet::VeriAl(TClientDataSet& kaynak) {
+  if (&kaynak == this) return;
+  Impl& k = *kaynak.d;
+  d->duzenleme = false;
+  d->tampon.clear();
+  d->tamponDegisti.clear();
+  d->sutunlar = std::move(k.sutunlar);
+  for (auto& s : d->sutunlar) s->alan->ds_ = this;
+  d->satir = k.satir;
+  d->aktif = k.aktif;
+  d->cur = k.cur;
+  d->bof = k.bof;
+  d->eof = k.eof;
+  k.sutunlar.clear();
+  kaynak.Close();
+  VeriDegisti();
+  KonumDegisti();
+}
+
 int TClientDataSet::RecordCount() const { return d->aktif ? d->satir : 0; }
 int TClientDataSet::FieldCount() const { return static_cast<int>(d->sutunlar.size()); }
 TField* TClientDataSet::Fields(int i) const { return d->S(i).alan.get(); }

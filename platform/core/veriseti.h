@@ -124,6 +124,9 @@ class TClientDataSet : public QObject {
 
   // --- building (packet decoder, tests, server side)
   void ClearFields();                                       // closed, no fields, no rows
+  // Takes over the fields and rows of kaynak, which is left closed and empty (a load filled
+  // aside is handed to the set a grid shows in one step; views hear of it once).
+  void VeriAl(TClientDataSet& kaynak);
   int AddField(const QString& ad, TFieldType tur, int boyut = 0);
   void Reserve(int satir);
   void ReserveBytes(int col, std::size_t bayt);             // room for the texts/bytes of a column

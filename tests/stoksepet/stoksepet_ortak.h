@@ -16,6 +16,7 @@
 #include "mainwindow/Unit1.h"
 #include "mainwindow/sayfa_sepet.h"
 #include "mainwindow/sayfa_stok.h"
+#include "mainwindow/sepetyazici.h"
 #include "mainwindow/sekmeciz.h"
 #include "platform/core/sayibicim.h"
 #include "platform/core/veriseti.h"
@@ -88,7 +89,6 @@ class Ortam {
     if (!sunucu.Baslat()) return false;
     ProgramAyarlari().WebAdres = sunucu.WebAdres();
     form = std::make_unique<TForm1>();
-    form->sbilgi = std::make_unique<TSonucBilgisi>();
     if (!OturumAl(sunucu, *form->sbilgi, kimlik)) return false;
     sunucu.Ayarla(*form->bagc);
     form->resize(1350, 710);

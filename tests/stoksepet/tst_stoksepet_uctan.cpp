@@ -178,7 +178,7 @@ class TstStokSepetUctan : public QObject {
       d->done(1);
     });
     o.sunucu.CagrilariTemizle();
-    o.Stok().EkleVeyaDegistir(liste, stokno);
+    o.form->SepetYazici->EkleVeyaDegistir(*liste, stokno, kampanya ? TSepetListesi::Kampanya : TSepetListesi::YeniStok);
     QCOMPARE(fiyatKilitli, kampanya);
     QCOMPARE(stoknoDialog, 0);
     QCOMPARE(ind1, 0.0);
@@ -578,7 +578,7 @@ class TstStokSepetUctan : public QObject {
     QVERIFY(stokno > 0);
     if (!tur.isEmpty()) QVERIFY(o.sunucu.HataKur(QStringLiteral("ResimVer5"), tur));
     TOrantiliResim resim;
-    o.Stok().StokResmiAl(stokno, &resim);
+    o.form->SepetYazici->StokResmiAl(stokno, &resim);
     QCOMPARE(!resim.Resim().isNull(), gelir);
     // Only an error of the call is told, with its kind and text; a short stream is dropped silently.
     if (tur == QLatin1String("hata")) {
