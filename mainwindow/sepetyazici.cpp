@@ -84,19 +84,16 @@ void TSepetYazici::StokSepeteEkle(TClientDataSet& D, int stokno) {
 }
 
 void TSepetYazici::YeniStokSepeteEkle(TClientDataSet& D, int stokno) {
-  if (!StokaGit(D, stokno)) return;
-  Tstokayarinti d(baglam_.pencere);
-  StokResmiAl(stokno, d.Image1);
-  DialogDoldur(d, D, QStringLiteral("İndirim:  % "), false);
-  double fiyat = 0, miktar = 0;
-  if (DialogOnayi(d, fiyat, miktar)) SepeteYaz(D, fiyat, miktar);
+  ResmiOnceAlipEkle(D, stokno, QStringLiteral("İndirim:  % "), false);
 }
 
-void TSepetYazici::KampanyaliSepeteEkle(TClientDataSet& D, int stokno) {
+void TSepetYazici::KampanyaliSepeteEkle(TClientDataSet& D, int stokno) { ResmiOnceAlipEkle(D, stokno, {}, true); }
+
+void TSepetYazici::ResmiOnceAlipEkle(TClientDataSet& D, int stokno, const QString& indirimOnEki, bool kampanya) {
   if (!StokaGit(D, stokno)) return;
   Tstokayarinti d(baglam_.pencere);
   StokResmiAl(stokno, d.Image1);
-  DialogDoldur(d, D, {}, true);
+  DialogDoldur(d, D, indirimOnEki, kampanya);
   double fiyat = 0, miktar = 0;
   if (DialogOnayi(d, fiyat, miktar)) SepeteYaz(D, fiyat, miktar);
 }

@@ -46,6 +46,9 @@ class TSepetYazici : public QObject {
   void SepetYukle() { if (sepetYukle_) sepetYukle_(); }
 
  private:
+  // The new-stock and campaign openers: the picture is fetched before the dialog opens and the
+  // dialog gets neither the stock number nor the discount rates.
+  void ResmiOnceAlipEkle(TClientDataSet& D, int stokno, const QString& indirimOnEki, bool kampanya);
   bool DialogOnayi(Tstokayarinti& d, double& fiyat, double& miktar);
   void DialogDoldur(Tstokayarinti& d, TClientDataSet& D, const QString& indirimOnEki, bool kampanyaListesi);
 
