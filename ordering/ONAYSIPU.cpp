@@ -11,11 +11,11 @@
 #include <exception>
 #include <memory>
 
+#include "mainwindow/sayfabaglami.h"
 #include "ordering/secenekgrubu.h"
 #include "platform/core/sayibicim.h"
 #include "platform/rpc/dsbaglanti.h"
 #include "session/proxim.h"
-#include "session/sunucucagri.h"
 
 namespace {
 
@@ -164,11 +164,18 @@ TONAYSIP::TONAYSIP(QWidget* AOwner, TSQLConnection* _c, const QString& mesaj, co
   ListeleriYukle();
 }
 
+TSayfaBaglami TONAYSIP::Baglam() {
+  TSayfaBaglami b;
+  b.baglanti = bagc;
+  b.oturum = &sbilgi;
+  b.pencere = this;
+  return b;
+}
+
 void TONAYSIP::ListeleriYukle() {
   if (!bagc) return;
-  // On a clone; a failed connection leaves the lists empty, an error of a call is shown.
-  std::unique_ptr<TSQLConnection> klon = bagc->Clone();
-  BaglantidaCagir(*klon, [this](TServerMethods1Client& istemci) {
+  // A failed connection leaves the lists empty, an error of a call is shown.
+  SunucuCagir(Baglam(), [this](TServerMethods1Client& istemci) {
     SecenekleriDoldur(teslimbox, istemci.TeslimVer());
     teslimbox->ItemIndexAta(1);  // the second kind; the only one when there is a single one
     SecenekleriDoldur(boxkargo, istemci.KargoVer());
@@ -180,7 +187,7 @@ void TONAYSIP::boxkargoClick() {
   const int i = boxkargo->ItemIndex();
   if (i < 0 || !bagc) return;
   const int tur = boxkargo->Id(i);
-  if (!BaglantidaCagir(*bagc, [&](TServerMethods1Client& istemci) { ReaderToDataSet(istemci.KargolarVer(tur), kargo); })) {
+  if (!SunucuCagir(Baglam(), [&](TServerMethods1Client& istemci) { ReaderToDataSet(istemci.KargolarVer(tur), kargo); })) {
     // The companies shown belong to the kind chosen before; none may go with the new one.
     kargo.Close();
     kargocombo->clear();

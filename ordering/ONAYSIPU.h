@@ -21,6 +21,7 @@
 #include "session/utils.h"
 
 class TSQLConnection;
+struct TSayfaBaglami;
 
 class TONAYSIP : public QDialog {
   Q_OBJECT
@@ -71,6 +72,7 @@ class TONAYSIP : public QDialog {
                            double nakit);
 
  private:
+  TSayfaBaglami Baglam();  // what the dialog's server calls are made with
   void ListeleriYukle();
   int KargoSatiri() const;  // row of kargo for the list's choice, -1 when none
 
