@@ -119,6 +119,7 @@ Tstokayarinti::Tstokayarinti(QWidget* AOwner)
   adet->setObjectName(QStringLiteral("adet"));
   adet->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   adet->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
+  adet->AralikDisiniTut(true);  // a quantity outside the range is refused on OK, never changed
   birimfiyat = Tutar(QStringLiteral("birimfiyat"), alt);
   indtutar = Tutar(QStringLiteral("indtutar"), alt);
   kdvdahiltutar = Tutar(QStringLiteral("kdvdahiltutar"), alt);
@@ -169,14 +170,19 @@ Tstokayarinti::Tstokayarinti(QWidget* AOwner)
 
   connect(ParcaliTus1, &QPushButton::clicked, this, [this] { done(mrOk); });
   connect(ParcaliTus2, &QPushButton::clicked, this, [this] { done(mrCancel); });
-  // adetChange: every change of the text, also one the spin box does not take as a value yet ("0").
+  // adetChange: every change of the quantity. Typing and pasting change the text of the line
+  // edit (also a text the spin box does not take as a value yet, such as "0"); the arrows, the
+  // Up/Down and Page keys and the wheel change the value and write the text with the line
+  // edit's signals blocked, so both are followed.
   adet->installEventFilter(this);
   if (auto* satir = adet->findChild<QLineEdit*>()) {
     satir->installEventFilter(this);
     connect(satir, &QLineEdit::textChanged, this, [this] { TutarHesapla(); });
-  } else {
-    connect(adet, &QSpinBox::textChanged, this, [this] { TutarHesapla(); });
   }
+  connect(adet, &QSpinBox::valueChanged, this, [this] { TutarHesapla(); });
+  connect(adet, &QSpinBox::textChanged, this, [this] { TutarHesapla(); });
+  // The unit price: typed, pasted (keys or the context menu) or set by the opener.
+  connect(birimfiyat, &QLineEdit::textChanged, this, [this] { TutarHesapla(); });
   for (TTutarEdit* e : {birimfiyat, indtutar, kdvdahiltutar, geneltutar}) e->installEventFilter(this);
 
   setTabOrder(adet, birimfiyat);
@@ -188,11 +194,29 @@ Tstokayarinti::Tstokayarinti(QWidget* AOwner)
 Tstokayarinti::~Tstokayarinti() { *kapandi_ = true; }
 
 void Tstokayarinti::done(int r) {
+  // The opener reads the quantity's text and the price: OK closes only when both are what the
+  // dialog accepts, and the amounts shown are those of exactly these values.
+  if (r == mrOk && !GirdilerGecerli()) return;
+  if (r == mrOk) TutarHesapla();
   *kapandi_ = true;
-  // The opener reads the quantity's text: a text the spin box holds outside its range (a typed
-  // "0" closed with Enter) is brought into the range first, so no line goes out with quantity 0.
-  if (r == mrOk) adet->interpretText();
   QDialog::done(r);
+}
+
+bool Tstokayarinti::GirdilerGecerli() {
+  if (!adet->Gecerli()) {
+    MesajGoster(QStringLiteral("Adet %1 ile %2 arasında bir tam sayı olmalıdır.").arg(adet->minimum()).arg(adet->maximum()),
+                mtUyari, {mbOK}, mbOK);
+    adet->setFocus();
+    adet->selectAll();
+    return false;
+  }
+  if (!birimfiyat->Gecerli() || birimfiyat->Deger() < 0) {
+    MesajGoster(QStringLiteral("Fiyat geçerli bir tutar olmalıdır."), mtUyari, {mbOK}, mbOK);
+    birimfiyat->setFocus();
+    birimfiyat->selectAll();
+    return false;
+  }
+  return true;
 }
 
 void Tstokayarinti::reject() { done(mrCancel); }

@@ -3,7 +3,7 @@
 //
 // The opener fills the inputs (kdvoran, ind1..ind4, _stokno), the stock's labels, the unit price
 // and the quantity, unlocks the price for sellers, shows the dialog modally and, on OK
-// (result 1), reads the text of adet and the value of birimfiyat. The dialog itself calls no
+// (result 1), reads the text of adet and the value of birimfiyat (both checked by the dialog). The dialog itself calls no
 // server method; it only fetches the stock's picture from the portal's web host.
 
 #include <QDialog>
@@ -66,8 +66,9 @@ class Tstokayarinti : public QDialog {
   // The firm's logo shown until a stock picture arrives.
   static QImage Logo();
 
-  // Closing: OK gives 1, Cancel (the button, Escape, the close box) gives 2. A picture still
-  // on its way is dropped once the dialog has closed.
+  // Closing: OK gives 1, Cancel (the button, Escape, the close box) gives 2. OK with a quantity
+  // that is not a whole number in the range of adet, or a price that is no amount, keeps the
+  // dialog open and says so. A picture still on its way is dropped once the dialog has closed.
   void done(int r) override;
   void reject() override;
 
@@ -77,6 +78,7 @@ class Tstokayarinti : public QDialog {
 
  private:
   void FormActivate();
+  bool GirdilerGecerli();  // tells the user what is wrong when not
   void ResimGeldi(const QByteArray& govde);
 
   bool acildi_ = false;

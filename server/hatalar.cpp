@@ -7,7 +7,7 @@ struct TurAdi { HataTuru tur; const char* ad; };
 constexpr TurAdi kTurler[] = {
     {HataTuru::Gecikme, "gecikme"},       {HataTuru::Hata, "hata"},
     {HataTuru::KisaAkis, "kisa_akis"},    {HataTuru::BaglantiReddet, "baglanti_reddet"},
-    {HataTuru::BozukCevap, "bozuk_cevap"},
+    {HataTuru::BozukCevap, "bozuk_cevap"},  {HataTuru::IsleyipKopar, "isleyip_kopar"},
 };
 }  // namespace
 
@@ -30,7 +30,7 @@ HataTanimi HataTanimiOku(const QJsonObject& nesne, QString* anahtar) {
     }
   }
   if (!bulundu)
-    throw std::invalid_argument("\"tur\" şunlardan biri olmalı: gecikme, hata, kisa_akis, baglanti_reddet, bozuk_cevap");
+    throw std::invalid_argument("\"tur\" şunlardan biri olmalı: gecikme, hata, kisa_akis, baglanti_reddet, bozuk_cevap, isleyip_kopar");
   h.ms = nesne.value(QStringLiteral("ms")).toInt(0);
   if (h.ms < 0 || h.ms > 600000) throw std::invalid_argument("\"ms\" 0 ile 600000 arasında olmalı");
   h.mesaj = nesne.value(QStringLiteral("mesaj")).toString(QStringLiteral("Sunucu hatası"));

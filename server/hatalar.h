@@ -1,7 +1,8 @@
 #pragma once
 // Faults injected into the reference server on request, per method name or web-host path:
 // a delay, an error with a given text, a stream shorter than announced, a connection closed
-// without an answer, or a malformed answer. Used by tests that check how the client copes.
+// without an answer, a malformed answer, or the work done and the connection closed before the
+// answer. Used by tests that check how the client copes.
 
 #include <QJsonObject>
 #include <QString>
@@ -9,7 +10,9 @@
 #include <mutex>
 #include <optional>
 
-enum class HataTuru { Gecikme, Hata, KisaAkis, BaglantiReddet, BozukCevap };
+// IsleyipKopar: the call is carried out (a write is stored), then the connection is closed
+// without its answer, as when a connection dies between the server's commit and the reply.
+enum class HataTuru { Gecikme, Hata, KisaAkis, BaglantiReddet, BozukCevap, IsleyipKopar };
 
 struct HataTanimi {
   HataTuru tur = HataTuru::Hata;

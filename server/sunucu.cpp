@@ -26,6 +26,7 @@
 #include "cagrikaydi.h"
 #include "hatalar.h"
 #include "icerik.h"
+#include "istekhafizasi.h"
 #include "webhost.h"
 #include "yontem.h"
 
@@ -102,10 +103,6 @@ void BaglantiyiKopar(const httplib::Request& req) {
   closedir(dizin);
 }
 
-std::string HataGovdesi(const QString& mesaj) {
-  return QJsonDocument(QJsonObject{{QStringLiteral("error"), mesaj}}).toJson(QJsonDocument::Compact).toStdString();
-}
-
 void JsonYaz(httplib::Response& res, int durum, std::string govde) {
   res.status = durum;
   res.body = std::move(govde);
@@ -118,31 +115,6 @@ void Uyu(int ms, const std::atomic<bool>& durdu) {
     std::this_thread::sleep_for(std::chrono::milliseconds(std::min(ms, 20)));
 }
 
-// The reply body of an answer: {"result":[...]} with packets written as they are.
-std::string CevapGovdesi(const Yanit& y, bool kisaAkis) {
-  size_t toplam = 16;
-  for (const auto& o : y.Ogeler()) toplam += o.json.size() + size_t(o.akis.size()) * 4 / 3 + 16;
-  std::string g;
-  g.reserve(toplam);
-  g += "{\"result\":[";
-  bool ilk = true;
-  for (const auto& o : y.Ogeler()) {
-    if (!ilk) g += ',';
-    ilk = false;
-    if (o.tur == Yanit::Tur::Akis) {
-      const QByteArray baytlar = kisaAkis && !o.akis.isEmpty() ? o.akis.left(o.akis.size() / 2) : o.akis;
-      const QByteArray b64 = baytlar.toBase64();
-      g += "{\"stream\":\"";
-      g.append(b64.constData(), size_t(b64.size()));
-      g += "\"}";
-    } else {
-      g += o.json;
-    }
-  }
-  g += "]}";
-  return g;
-}
-
 }  // namespace
 
 struct Sunucu::Impl {
@@ -151,6 +123,7 @@ struct Sunucu::Impl {
   std::unique_ptr<QTemporaryDir> geciciDizin;
   YontemTablosu tablo;
   HataTablosu hatalar;
+  IstekHafizasi istekHafizasi;
   std::unique_ptr<CagriKaydi> kayit;
   BildirimMerkezi bildirim;
   httplib::Server api;
@@ -177,44 +150,29 @@ void Sunucu::Impl::YontemCagir(const httplib::Request& req, httplib::Response& r
   if (gecerli) cagri.girdiler = belge.object().value(QStringLiteral("params")).toArray();
   kayit->Ekle(ad, QJsonDocument(cagri.girdiler).toJson(QJsonDocument::Compact));
 
-  bool kisaAkis = false;
+  YurutmeAyari ayar;
+  bool kopar = false;
   if (auto h = hatalar.Al(ad)) {
     switch (h->tur) {
       case HataTuru::Gecikme: Uyu(h->ms, durdu); break;
       case HataTuru::Hata: return JsonYaz(res, 500, HataGovdesi(h->mesaj));
-      case HataTuru::KisaAkis: kisaAkis = true; break;
+      case HataTuru::KisaAkis: ayar.kisaAkis = true; break;
       case HataTuru::BaglantiReddet: BaglantiyiKopar(req); return;
       case HataTuru::BozukCevap: return JsonYaz(res, 200, "{\"result\":[1,{\"stream\":");
+      case HataTuru::IsleyipKopar: kopar = true; break;
     }
   }
 
-  bool yazar = false;
-  const YontemIsleyici* isle = tablo.Bul(ad, &yazar);
-  if (!isle) return JsonYaz(res, 404, HataGovdesi(QStringLiteral("Sunucuda böyle bir yöntem yok: %1").arg(ad)));
-  if (!gecerli) return JsonYaz(res, 400, HataGovdesi(QStringLiteral("İstek gövdesi okunamadı: {\"params\":[...]} bekleniyordu.")));
-
-  Yanit yanit;
-  sqlite3* db = nullptr;
-  try {
-    db = Vt();
-    cagri.db = db;
-    if (yazar) Calistir(db, "BEGIN IMMEDIATE");
-    (*isle)(cagri, yanit);
-    if (yazar) Calistir(db, "COMMIT");
-  } catch (const YontemHatasi& e) {
-    if (db && !sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-    return JsonYaz(res, 500, HataGovdesi(QString::fromStdString(e.what())));
-  } catch (const std::exception& e) {
-    if (db && !sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-    return JsonYaz(res, 500, HataGovdesi(QStringLiteral("Sunucuda beklenmeyen bir hata oluştu (%1): %2")
-                                             .arg(ad, QString::fromStdString(e.what()))));
-  } catch (...) {
-    if (db && !sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-    return JsonYaz(res, 500, HataGovdesi(QStringLiteral("Sunucuda beklenmeyen bir hata oluştu (%1).").arg(ad)));
-  }
-  // a read method must not leave a transaction open on this thread's connection
-  if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-  JsonYaz(res, 200, CevapGovdesi(yanit, kisaAkis));
+  ayar.gecerliGovde = gecerli;
+  ayar.veritabani = [this] { return Vt(); };
+  ayar.hafiza = &istekHafizasi;
+  ayar.istekNo = req.get_header_value(kIstekBasligi);
+  ayar.arayan = req.get_header_value("X-Dravik-Kimlik");
+  if (ayar.arayan.empty()) ayar.arayan = req.remote_addr;
+  ayar.govde = req.body;
+  const IstekCevabi cevap = YontemYurut(tablo, cagri, ayar);
+  if (kopar) return BaglantiyiKopar(req);  // the work is done; its answer never leaves
+  JsonYaz(res, cevap.durum, cevap.govde);
 }
 
 void Sunucu::Impl::YollariKur() {
@@ -224,9 +182,10 @@ void Sunucu::Impl::YollariKur() {
   api.Get("/datasnap/ping", [this](const Request& req, Response& res) {
     if (auto h = hatalar.Al(QStringLiteral("ping"))) {
       if (h->tur == HataTuru::Gecikme) Uyu(h->ms, durdu);
-      else if (h->tur == HataTuru::BaglantiReddet) return BaglantiyiKopar(req);
+      else if (h->tur == HataTuru::BaglantiReddet || h->tur == HataTuru::IsleyipKopar) return BaglantiyiKopar(req);
       else return JsonYaz(res, 500, HataGovdesi(h->mesaj));
     }
+    res.set_header(kIstekHafizasiBasligi, std::to_string(istekHafizasi.SureSaniye()));
     JsonYaz(res, 200, "{\"result\":[\"pong\"]}");
   });
 

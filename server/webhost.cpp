@@ -47,7 +47,10 @@ bool HataUygula(const WebOrtami& o, const httplib::Request& req, httplib::Respon
       res.set_content(h->mesaj.toStdString(), "text/plain; charset=utf-8");
       return true;
     case HataTuru::KisaAkis: *kisa = true; return false;
-    case HataTuru::BaglantiReddet: o.kopar(req); return true;
+    case HataTuru::BaglantiReddet:
+    case HataTuru::IsleyipKopar:  // a page does no work: both close without an answer
+      o.kopar(req);
+      return true;
     case HataTuru::BozukCevap:
       res.status = 200;
       res.set_content("\x01\x02<bozuk", "application/octet-stream");

@@ -2,13 +2,19 @@
 
 #include "yontem.h"
 
+#include <sqlite3.h>
+
+#include <QCryptographicHash>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QStringList>
 #include <charconv>
 #include <cmath>
 
+#include "istekhafizasi.h"
 #include "platform/core/paket.h"
+#include "ticaret_ortak.h"
 #include "session/baglantiu.h"
 #include "session/kayitjson.h"
 
@@ -146,4 +152,84 @@ QStringList YontemTablosu::Adlar() const {
   QStringList l;
   for (const auto& k : kayitlar_) l << k.ad;
   return l;
+}
+
+// ---- running one call
+
+std::string HataGovdesi(const QString& mesaj) {
+  return QJsonDocument(QJsonObject{{QStringLiteral("error"), mesaj}}).toJson(QJsonDocument::Compact).toStdString();
+}
+
+namespace {
+
+// The reply body of an answer: {"result":[...]} with packets written as they are.
+std::string CevapGovdesi(const Yanit& y, bool kisaAkis) {
+  size_t toplam = 16;
+  for (const auto& o : y.Ogeler()) toplam += o.json.size() + size_t(o.akis.size()) * 4 / 3 + 16;
+  std::string g;
+  g.reserve(toplam);
+  g += "{\"result\":[";
+  bool ilk = true;
+  for (const auto& o : y.Ogeler()) {
+    if (!ilk) g += ',';
+    ilk = false;
+    if (o.tur == Yanit::Tur::Akis) {
+      const QByteArray baytlar = kisaAkis && !o.akis.isEmpty() ? o.akis.left(o.akis.size() / 2) : o.akis;
+      const QByteArray b64 = baytlar.toBase64();
+      g += "{\"stream\":\"";
+      g.append(b64.constData(), size_t(b64.size()));
+      g += "\"}";
+    } else {
+      g += o.json;
+    }
+  }
+  g += "]}";
+  return g;
+}
+
+void GeriAl(sqlite3* db) {
+  if (db && !sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+IstekCevabi Isle(const YontemIsleyici& isle, bool yazar, Cagri& cagri, const YurutmeAyari& ayar) {
+  Yanit yanit;
+  sqlite3* db = nullptr;
+  try {
+    db = ayar.veritabani();
+    cagri.db = db;
+    if (yazar) SqlCalistir(db, "BEGIN IMMEDIATE");
+    isle(cagri, yanit);
+    if (yazar) SqlCalistir(db, "COMMIT");
+  } catch (const YontemHatasi& e) {
+    GeriAl(db);
+    return {500, HataGovdesi(QString::fromStdString(e.what()))};
+  } catch (const std::exception& e) {
+    GeriAl(db);
+    return {500, HataGovdesi(QStringLiteral("Sunucuda beklenmeyen bir hata oluştu (%1): %2")
+                                 .arg(cagri.yontem, QString::fromStdString(e.what())))};
+  } catch (...) {
+    GeriAl(db);
+    return {500, HataGovdesi(QStringLiteral("Sunucuda beklenmeyen bir hata oluştu (%1).").arg(cagri.yontem))};
+  }
+  // a read method must not leave a transaction open on this thread's connection
+  GeriAl(db);
+  return {200, CevapGovdesi(yanit, ayar.kisaAkis)};
+}
+
+}  // namespace
+
+IstekCevabi YontemYurut(const YontemTablosu& tablo, Cagri& cagri, const YurutmeAyari& ayar) {
+  bool yazar = false;
+  const YontemIsleyici* isle = tablo.Bul(cagri.yontem, &yazar);
+  if (!isle) return {404, HataGovdesi(QStringLiteral("Sunucuda böyle bir yöntem yok: %1").arg(cagri.yontem))};
+  if (!ayar.gecerliGovde)
+    return {400, HataGovdesi(QStringLiteral("İstek gövdesi okunamadı: {\"params\":[...]} bekleniyordu."))};
+  if (!yazar || !ayar.hafiza || ayar.istekNo.empty()) return Isle(*isle, yazar, cagri, ayar);
+  // A write with a request identifier: a repeat of the same request gets the first answer.
+  QCryptographicHash iz(QCryptographicHash::Sha256);
+  iz.addData(cagri.yontem.toUtf8());
+  iz.addData(QByteArrayView("\n", 1));
+  iz.addData(QByteArrayView(ayar.govde.data(), qsizetype(ayar.govde.size())));
+  return ayar.hafiza->Yurut(ayar.arayan, ayar.istekNo, iz.result().toStdString(),
+                            [&] { return Isle(*isle, yazar, cagri, ayar); });
 }

@@ -1,7 +1,8 @@
 #pragma once
 // How a method of the reference server is registered, reads its input parameters and builds
-// its answer. The framework (sunucu.cpp) turns an answer into the reply body
-// {"result":[outputs..., return value]} (see docs/protocol.md).
+// its answer, and how one call is run by name (YontemYurut): the reply body
+// {"result":[outputs..., return value]} or {"error":...} (see docs/protocol.md). The HTTP
+// transport (sunucu.cpp) hands each call to YontemYurut and writes what it returns.
 
 #include <QJsonArray>
 #include <QString>
@@ -13,6 +14,8 @@
 
 struct sqlite3;
 class TSonucBilgisi;
+class IstekHafizasi;
+struct IstekCevabi;
 
 // An error whose text reaches the client as the server's message.
 class YontemHatasi : public std::runtime_error {
@@ -73,3 +76,22 @@ class YontemTablosu {
 // Registration, one function per group of methods (called by the framework at start).
 void TicaretYontemleriniKaydet(YontemTablosu& t);  // session, stocks, basket, orders, balances
 void IcerikYontemleriniKaydet(YontemTablosu& t);   // header content, documents, statement, seller desk, reports, mails
+
+// The reply body of an error: {"error":"<mesaj>"}.
+std::string HataGovdesi(const QString& mesaj);
+
+// How one call is run, besides its method name and inputs (Cagri).
+struct YurutmeAyari {
+  bool gecerliGovde = true;                  // the body was {"params":[...]} (else 400)
+  bool kisaAkis = false;                     // fault "kisa_akis": streams carry half their bytes
+  std::function<sqlite3*()> veritabani;      // this thread's database connection
+  IstekHafizasi* hafiza = nullptr;           // answers of recent write calls (nullptr: none kept)
+  std::string arayan;                        // who calls: the scope of istekNo
+  std::string istekNo;                       // the X-Dravik-Istek header of a write call (may be empty)
+  std::string govde;                         // the request body as received (tells a repeat apart)
+};
+
+// Runs one call by name: 404 for an unknown method, 400 for a bad body, a write method inside
+// one transaction (rolled back when it throws) and answered at most once per request identifier,
+// 500 {"error":...} with the method's message when it fails.
+IstekCevabi YontemYurut(const YontemTablosu& tablo, Cagri& cagri, const YurutmeAyari& ayar);

@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 #include <charconv>
 #include <cmath>
 #include <type_traits>
@@ -163,6 +164,27 @@ QIODevice* Akis(TDBXCommand& komut, const TSonucDizisi& s, qint64& boy, QString*
 
 // ---- helpers
 
+TCagriTuru YontemCagriTuru(const QString& yontem) {
+  static const QSet<QString> yazanlar{
+      QStringLiteral("SepetEkle2"),        QStringLiteral("SepetGuncelle2"),     QStringLiteral("SepetSatirSil"),
+      QStringLiteral("SepetHepsiniSil"),   QStringLiteral("SepetSecimGuncelle"), QStringLiteral("SiparisKaydetDravik"),
+      QStringLiteral("BakiyeDuzenle"),     QStringLiteral("BakiyeDegistir"),     QStringLiteral("BakiyeFiyatDegistir"),
+      QStringLiteral("MailGonserCari"),    QStringLiteral("MailGonserCariNormal")};
+  // table data and streams: the server may take a while before the first byte (a large search)
+  static const QSet<QString> veriler{
+      QStringLiteral("StokAraGetirDravik"), QStringLiteral("SepetVer2"),         QStringLiteral("YenilerVer2"),
+      QStringLiteral("KampanyaliVer2"),     QStringLiteral("OncekiSiparisler"),  QStringLiteral("CariEkstreVer"),
+      QStringLiteral("SiparisAyrintisi2"),  QStringLiteral("FaturaGetir"),       QStringLiteral("TumSiparislerVer"),
+      QStringLiteral("BakiyelerVer2"),      QStringLiteral("CariAra"),           QStringLiteral("CariSepetVer"),
+      QStringLiteral("RaporGetir"),         QStringLiteral("RaporAlinanSiparisler"),
+      QStringLiteral("RaporEnCokSatilanStoklar"), QStringLiteral("BelgeIndir"), QStringLiteral("SAnalPosPdfVer"),
+      QStringLiteral("ResimVer5"),          QStringLiteral("BannerResimVer"),    QStringLiteral("BannerResimVer2"),
+      QStringLiteral("BannerResimVer3"),    QStringLiteral("AcilisEkranlarVer2"), QStringLiteral("AcilisREklamVer")};
+  if (yazanlar.contains(yontem)) return TCagriTuru::Yazma;
+  if (veriler.contains(yontem)) return TCagriTuru::Veri;
+  return TCagriTuru::Kisa;
+}
+
 void ReaderToDataSet(TDBXReader* okuyucu, TClientDataSet& ds) {
   ds.DisableControls();
   try {
@@ -210,7 +232,14 @@ QByteArray TServerMethods1Client::Calistir(TDBXCommand& komut, const TParametreY
   komut.SonuclariBirak();
   ++komut.CalismaSayisi;
   if (!FDBXConnection) throw EDSHatasi(QStringLiteral("Sunucu bağlantısı verilmedi."));
-  return FDBXConnection->Cagir(komut.Yontem, p.Metin());
+  TCagriAyari ayar;
+  ayar.tur = komut.Tur;
+  if (ayar.tur == TCagriTuru::Yazma) {
+    ayar.istekNo = FSonrakiIstekNo.isEmpty() ? YeniIstekNo() : FSonrakiIstekNo;
+    FSonrakiIstekNo.clear();
+    FSonIstekNo = ayar.istekNo;
+  }
+  return FDBXConnection->Cagir(komut.Yontem, p.Metin(), ayar);
 }
 
 template <class... Girdiler>

@@ -47,16 +47,22 @@ void ReaderToDataSet(TDBXReader* okuyucu, TClientDataSet& ds);
 bool AkisKopyala(QIODevice* akis, const qint64& boy, QByteArray& hedef,
                  const std::function<void()>& blokSonrasi = {});
 
+// The kind of call a method makes: a write (basket lines, marks, orders, balances, mails), table
+// data or a stream, or a small answer. Decides the transport's silence limit and whether the call
+// carries a request identifier.
+TCagriTuru YontemCagriTuru(const QString& yontem);
+
 // One method's command: created on the first call of that method and reused; holds what the
 // last call returned that the proxy owns.
 class TDBXCommand {
  public:
   explicit TDBXCommand(const QString& yontem)
       : CommandType(QStringLiteral("DataSnap.ServerMethod")), Text(QStringLiteral("TServerMethods1.") + yontem),
-        Yontem(yontem) {}
+        Yontem(yontem), Tur(YontemCagriTuru(yontem)) {}
   QString CommandType;
   QString Text;    // "TServerMethods1.<method>"
   QString Yontem;  // the method's name
+  TCagriTuru Tur;
   int CalismaSayisi = 0;
 
   std::unique_ptr<TDBXReader> okuyucu;
@@ -129,12 +135,21 @@ class TServerMethods1Client {
   TDBXReader* RaporAlinanSiparisler(TSonucBilgisi* bilgi, double tarih1, double tarih2);
   TDBXReader* RaporEnCokSatilanStoklar(TSonucBilgisi* bilgi, double tarih1, double tarih2);
   TMobilCariBilgisi* MobilCariBilgisiGetir(int sirano, const QString& _idsi);
+
+  // Every write call carries a new request identifier (X-Dravik-Istek), one per call the user
+  // made; the transport repeats a write whose answer was lost once with the same identifier.
+  // A caller that repeats a write the user made once passes the identifier of the first try
+  // here; it is used by the next write call only.
+  void IstekNoKur(const QByteArray& istekNo) { FSonrakiIstekNo = istekNo; }
+  QByteArray SonIstekNo() const { return FSonIstekNo; }  // of the last write call
   int MailGonserCari(const QString& idsi, const QString& baslik, const QString& firmaadi, const QString& adres1, const QString& adres2, const QString& ilce, const QString& sehir, const QString& telefon, const QString& fax, const QString& vd, const QString& vn, const QString& yetkili, const QString& kullaniciadi, const QString& sifre, const QString& mail, const QString& kargoambar);
   int MailGonserCariNormal(const QString& idsi, const QString& baslik, const QString& firmaadi, const QString& adres1, const QString& adres2, const QString& ilce, const QString& sehir, const QString& telefon, const QString& fax, const QString& vd, const QString& vn, const QString& yetkili, const QString& kullaniciadi, const QString& sifre, const QString& mail, const QString& kargoambar, const QString& konu);
 
  protected:
   TSQLConnection* FDBXConnection;
   bool FInstanceOwner;
+  QByteArray FSonrakiIstekNo;
+  QByteArray FSonIstekNo;
 
  private:
   TDBXCommand& Komut(std::unique_ptr<TDBXCommand>& alan, const QString& yontem);

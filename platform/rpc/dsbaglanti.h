@@ -21,6 +21,25 @@ class EDSHatasi : public std::runtime_error {
   const char* tur_;
 };
 
+// The kind of a remote call: how long the server may stay silent, and whether it writes.
+enum class TCagriTuru {
+  Kisa,   // small answers (records, texts, numbers, short lists): silence limit ReadTimeoutMs
+  Veri,   // table data and streams the server may take a while to build: VeriReadTimeoutMs
+  Yazma,  // writes: ReadTimeoutMs; never sent twice by the transport on its own
+};
+
+struct TCagriAyari {
+  TCagriTuru tur = TCagriTuru::Kisa;
+  // A write's request identifier, sent as "X-Dravik-Istek"; empty: none. When the answer of a
+  // write is lost (the connection closed after the request went out) and the server has said
+  // that it keeps request identifiers, the write is sent once more with the same identifier:
+  // such a server answers a repeat with its first answer instead of doing the work again.
+  QByteArray istekNo;
+};
+
+// A new request identifier: a random 128-bit number in 32 lower-case hex digits.
+QByteArray YeniIstekNo();
+
 class TSQLConnection {
  public:
   TSQLConnection();
@@ -34,9 +53,13 @@ class TSQLConnection {
   bool LoginPrompt = false;
   // "CommunicationProtocol" "tcp/ip", "HostName", "Port" "9090", "DatasnapContext" "datasnap/", "Filters" "{}"
   QMap<QString, QString> Params;
-  int ConnectTimeoutMs = 5000;
-  int ReadTimeoutMs = 60000;
+  int ConnectTimeoutMs = 5000;     // connecting for a call
+  int AcmaSuresiMs = 1800;         // one opening attempt (connect and the server's check) as a whole
+  int ReadTimeoutMs = 15000;       // a call is given up when no byte moved for this long ...
+  int VeriReadTimeoutMs = 30000;   // ... or this long for table data and streams (TCagriTuru::Veri)
+  qint64 EnBuyukCevapBayt = qint64(512) << 20;  // a larger reply is refused and the transfer stopped
 
+  // Opens the connection: asks the server's connection check, within AcmaSuresiMs.
   void Open();   // throws EDSHatasi when the server cannot be reached
   void Close();  // never throws
   bool Connected() const;
@@ -45,9 +68,14 @@ class TSQLConnection {
   std::unique_ptr<TSQLConnection> Clone() const;
 
   // One remote call: POST of the input parameters (a JSON array text) to the method;
-  // returns the whole answer body. Throws EDSHatasi with the server's message on failure.
+  // returns the whole answer body. Throws EDSHatasi with the server's message (whatever the
+  // form of the error body: JSON, plain text, HTML) or a Turkish transport text on failure.
+  // After a transport failure the TCP connection is closed and the next call opens a new one.
   // The connection must be open.
-  QByteArray Cagir(const QString& yontem, const QByteArray& girdilerJson);
+  QByteArray Cagir(const QString& yontem, const QByteArray& girdilerJson, const TCagriAyari& ayar = {});
+
+  // The server said at the last Open that it keeps request identifiers (see TCagriAyari).
+  bool IstekHafizasiVar() const;
 
   // The underlying connection the proxy is created on (this object itself).
   TSQLConnection* DBXConnection() { return this; }

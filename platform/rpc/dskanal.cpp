@@ -1,5 +1,6 @@
 // The notification channel on libcurl's multi interface: one long GET of server-sent events,
-// woken at once for a stop; reconnects with a growing wait after a drop.
+// woken at once for a stop; reconnects with a growing wait after a drop. Lines and events are
+// bounded (EnBuyukOlayBayt); the write callback never throws.
 
 #include "platform/rpc/dskanal.h"
 
@@ -14,6 +15,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -42,6 +44,7 @@ struct TDSClientCallbackChannelManager::Impl {
   std::atomic<bool> dur{false};
   std::atomic<bool> bagli{false};
   std::atomic<int> baglantiSayisi{0};
+  std::atomic<int> asimSayisi{0};
   CURLM* coklu = nullptr;  // valid while the thread runs; guarded by kilit for wake-ups
 
   // the event being read
@@ -49,7 +52,8 @@ struct TDSClientCallbackChannelManager::Impl {
   QByteArray veri;
   std::chrono::steady_clock::time_point sonBayt;
 
-  static size_t AkisVerisi(char* p, size_t boy, size_t adet, void* k);
+  static size_t AkisVerisi(char* p, size_t boy, size_t adet, void* k) noexcept;
+  bool Ekle(const char* p, size_t n);
   void Calis();
   bool AkisOku(const QByteArray& adres);
   void SatirIsle(const QByteArray& satir);
@@ -58,23 +62,47 @@ struct TDSClientCallbackChannelManager::Impl {
   void Bitir();
 };
 
-size_t TDSClientCallbackChannelManager::Impl::AkisVerisi(char* p, size_t boy, size_t adet, void* k) {
+// libcurl's write callback: never throws; false from Ekle stops the stream (it is opened again).
+size_t TDSClientCallbackChannelManager::Impl::AkisVerisi(char* p, size_t boy, size_t adet, void* k) noexcept {
   auto* d = static_cast<Impl*>(k);
   const size_t n = boy * adet;
   d->sonBayt = std::chrono::steady_clock::now();
-  d->tampon.append(p, qsizetype(n));
-  qsizetype bas = 0;
-  for (;;) {
-    const qsizetype son = d->tampon.indexOf('\n', bas);
-    if (son < 0) break;
-    QByteArray satir = d->tampon.mid(bas, son - bas);
-    if (satir.endsWith('\r')) satir.chop(1);
-    d->SatirIsle(satir);
-    bas = son + 1;
+  bool devam = false;
+  try {
+    devam = d->Ekle(p, n);
+  } catch (...) {
+    devam = false;
   }
-  d->tampon.remove(0, bas);
-  if (d->tampon.size() > (16 << 20)) return 0;  // a line this long is not an event stream
-  return d->dur.load() ? 0 : n;
+  return devam && !d->dur.load() ? n : 0;
+}
+
+bool TDSClientCallbackChannelManager::Impl::Ekle(const char* p, size_t n) {
+  const qsizetype sinir = std::max<qsizetype>(1024, sahip->EnBuyukOlayBayt);
+  qsizetype bas = 0;
+  qsizetype kalan = qsizetype(n);
+  while (kalan > 0) {
+    // never hold more than the limit: take the bytes up to the next line end at most
+    const char* son = static_cast<const char*>(memchr(p + bas, '\n', size_t(kalan)));
+    const qsizetype parca = son ? qsizetype(son - (p + bas)) + 1 : kalan;
+    if (tampon.size() + parca > sinir + 2 || veri.size() + tampon.size() > sinir) {
+      asimSayisi.fetch_add(1);
+      return false;
+    }
+    tampon.append(p + bas, parca);
+    bas += parca;
+    kalan -= parca;
+    if (!son) break;
+    QByteArray satir = std::move(tampon);
+    tampon = QByteArray();
+    satir.chop(1);
+    if (satir.endsWith('\r')) satir.chop(1);
+    SatirIsle(satir);
+    if (veri.size() > sinir) {
+      asimSayisi.fetch_add(1);
+      return false;
+    }
+  }
+  return true;
 }
 
 void TDSClientCallbackChannelManager::Impl::SatirIsle(const QByteArray& satir) {
@@ -118,8 +146,8 @@ void TDSClientCallbackChannelManager::Impl::Dagit(const QByteArray& json) {
 bool TDSClientCallbackChannelManager::Impl::AkisOku(const QByteArray& adres) {
   CURL* c = curl_easy_init();
   if (!c) return false;
-  tampon.clear();
-  veri.clear();
+  tampon = QByteArray();
+  veri = QByteArray();
   curl_easy_setopt(c, CURLOPT_URL, adres.constData());
   curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(c, CURLOPT_TCP_NODELAY, 1L);
@@ -136,6 +164,7 @@ bool TDSClientCallbackChannelManager::Impl::AkisOku(const QByteArray& adres) {
   baglantiSayisi.fetch_add(1);
   sonBayt = std::chrono::steady_clock::now();
   bool veriGeldi = false;
+  const int oncekiAsim = asimSayisi.load();
   int calisan = 1;
   while (!dur.load()) {
     curl_multi_perform(coklu, &calisan);
@@ -154,7 +183,8 @@ bool TDSClientCallbackChannelManager::Impl::AkisOku(const QByteArray& adres) {
   curl_easy_cleanup(c);
   curl_slist_free_all(basliklar);
   bagli.store(false);
-  return veriGeldi && durum == 200;
+  // a stream dropped for its size does not count as a good one: the waits keep growing
+  return veriGeldi && durum == 200 && asimSayisi.load() == oncekiAsim;
 }
 
 void TDSClientCallbackChannelManager::Impl::Calis() {
@@ -241,3 +271,4 @@ bool TDSClientCallbackChannelManager::UnregisterCallback(const QString& name) {
 void TDSClientCallbackChannelManager::Durdur() { d->Bitir(); }
 bool TDSClientCallbackChannelManager::Bagli() const { return d->bagli.load(); }
 int TDSClientCallbackChannelManager::BaglantiSayisi() const { return d->baglantiSayisi.load(); }
+int TDSClientCallbackChannelManager::AsimSayisi() const { return d->asimSayisi.load(); }

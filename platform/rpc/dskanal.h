@@ -36,6 +36,9 @@ class TDSClientCallbackChannelManager {
   int YenidenDenemeMs = 500;      // first wait after a drop; doubles up to EnUzunBeklemeMs
   int EnUzunBeklemeMs = 5000;
   int SessizlikSiniriMs = 20000;  // a stream with no byte for this long counts as dropped
+  // The most one event (its data lines together) or one line may hold; a stream that sends more
+  // is dropped and opened again, so a hostile or broken server cannot make the client grow.
+  qsizetype EnBuyukOlayBayt = qsizetype(4) << 20;
 
   // Registers the callback under its name (the channel owns it from now on) and starts
   // listening when it is the first. False when the name is already registered.
@@ -47,6 +50,7 @@ class TDSClientCallbackChannelManager {
   void Durdur();           // stops listening now (callbacks stay registered); never throws
   bool Bagli() const;      // the server has registered this listener on the current stream
   int BaglantiSayisi() const;  // streams opened so far (1 + reconnects)
+  int AsimSayisi() const;      // streams dropped for sending more than EnBuyukOlayBayt
 
  private:
   struct Impl;
