@@ -351,6 +351,9 @@ QByteArray TSQLConnection::Cagir(const QString& yontem, const QByteArray& girdil
     // when that connection turned out to be dead
     return d->Aktar(adres, &istek, basliklar.l, yazma, ConnectTimeoutMs, 0, a);
   };
+  // A write goes out on a new TCP connection (the handle is made anew, which also closes the
+  // kept-alive one instead of leaving it idle on the server).
+  if (yazma) d->Hazirla();
   auto a = std::make_unique<Aktarim>();
   CURLcode kod = aktar(*a);
   bool bilinmiyor = yazma && kod != CURLE_OK && CevapKayboldu(kod, *a);
