@@ -100,3 +100,34 @@ TEST(BaglantiAc, IscideMesajAnaIpligeGider) {
   ASSERT_EQ(sahte.Kutular().size(), 1);
   EXPECT_EQ(sahte.Son().iplik, QCoreApplication::instance()->thread());
 }
+
+// A server that accepts and never answers (a listening socket nobody serves): each attempt gives
+// up within its own limit (AcmaSuresiMs), not the connect limit, so the eleven attempts end
+// soon; with the defaults the user has the message within about 25 seconds.
+TEST(BaglantiAc, SessizSunucudaHerDenemeKisaSurer) {
+  EXPECT_LE(BaglantiAcDenemeSayisi * TSQLConnection().AcmaSuresiMs + (BaglantiAcDenemeSayisi - 1) * BaglantiAcBeklemeMs,
+            25000);
+  const int dinleyen = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::bind(dinleyen, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+  ASSERT_EQ(::listen(dinleyen, 64), 0);
+  socklen_t n = sizeof a;
+  ::getsockname(dinleyen, reinterpret_cast<sockaddr*>(&a), &n);
+
+  SahteMesajGosterici sahte;
+  SayanBekleme bekleme;
+  TSQLConnection con;
+  Hazirla(con, ntohs(a.sin_port));
+  con.ConnectTimeoutMs = 5000;
+  con.AcmaSuresiMs = 150;
+  QElapsedTimer t;
+  t.start();
+  EXPECT_FALSE(BaglantiAc(con, 1));
+  EXPECT_LT(t.elapsed(), 11 * 5000 / 4);  // a hang check: far below eleven connect limits
+  EXPECT_EQ(bekleme.sayi.load(), BaglantiAcDenemeSayisi - 1);
+  ASSERT_EQ(sahte.Kutular().size(), 1);
+  EXPECT_EQ(sahte.Son().metin, QStringLiteral("Bağlantı Kurulamıyor Lütfen Tekrar Deneyin ...!"));
+  ::close(dinleyen);
+}

@@ -29,7 +29,7 @@ class HamSunucu {
     QByteArray baytlar;
     bool kapat = false;
     bool sessiz = false;
-    bool sonsuz = false;  // after baytlar, the same bytes again and again
+    QByteArray tekrar;  // after baytlar, these bytes again and again until the client goes
   };
   using Senaryo = std::function<Cevap(int sira, const QByteArray& istek)>;
 
@@ -124,8 +124,9 @@ class HamSunucu {
         break;
       }
       if (!Yaz(fd, c.baytlar)) break;
-      if (c.sonsuz) {
-        const QByteArray parca(64 << 10, 'x');
+      if (!c.tekrar.isEmpty()) {
+        QByteArray parca;
+        while (parca.size() < (64 << 10)) parca += c.tekrar;
         while (!dur_ && Yaz(fd, parca)) {
         }
         break;

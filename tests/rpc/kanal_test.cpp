@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "denemesunucusu.h"
+#include "hamsunucu.h"
 #include "platform/rpc/dskanal.h"
 
 namespace {
@@ -111,6 +112,28 @@ TEST(Kanal, UlasilamayanSunucudaDurdurmaBeklemez) {
   t.start();
   kanal.Durdur();
   EXPECT_LT(t.elapsed(), 2000);
+}
+
+// A server that sends an endless line, or an event of endless data lines: the channel holds no
+// more than its limit, drops the stream and opens it again later.
+TEST(Kanal, SonuGelmeyenOlaySinirdaKesilir) {
+  const QByteArray bas = "HTTP/1.1 200 OK\r\nContent-Type: text/event-stream\r\n\r\n: bagli\n\nevent: bildirim\n";
+  for (const QByteArray& tekrar : {QByteArray("data: xxxxxxxxxxxxxxxx"), QByteArray("data: [1,2,3]\n")}) {
+    SCOPED_TRACE(tekrar.toStdString());
+    HamSunucu s([&](int, const QByteArray&) { return HamSunucu::Cevap{bas, false, false, tekrar}; });
+    std::atomic<int> gelen{0};
+    TDSClientCallbackChannelManager kanal;
+    Ayarla(kanal, s.Port());
+    kanal.EnBuyukOlayBayt = 64 << 10;
+    kanal.RegisterCallback(QStringLiteral("Kolmaren"), [&](const QJsonValue&) {
+      ++gelen;
+      return QJsonValue(true);
+    });
+    EXPECT_TRUE(Bekle([&] { return kanal.AsimSayisi() >= 2 && kanal.BaglantiSayisi() >= 2; }, 10000));
+    kanal.Durdur();
+    EXPECT_EQ(gelen.load(), 0);
+  }
+  EXPECT_EQ(TDSClientCallbackChannelManager().EnBuyukOlayBayt, qsizetype(4) << 20);
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ TEST(Sinirlar, KotuCevaplarAnlasilirHataVerirBaglantiKullanilirKalir) {
        {"HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 17000000000\r\n\r\n{\"result\":["},
        QStringLiteral("Sunucunun cevabı izin verilen boyutu (1 MB) aşıyor; işlem durduruldu*")},
       {"sonu gelmeyen gövde",
-       {"HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n\r\n{\"result\":[\"", true, false, true},
+       {"HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n\r\n{\"result\":[\"", true, false, "x"},
        QStringLiteral("Sunucunun cevabı izin verilen boyutu (1 MB) aşıyor; işlem durduruldu*")},
       {"düz metin 500",
        {HamSunucu::Yanit(500, "text/plain; charset=utf-8", "Veritabanı kilitli, lütfen bekleyin.\n")},
