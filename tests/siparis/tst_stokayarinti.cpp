@@ -2,7 +2,12 @@
 // type and the picture fetched from a web host of the test on a loopback port.
 #include <httplib.h>
 
+#include <QApplication>
 #include <QBuffer>
+#include <QClipboard>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
+#include <QWheelEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,9 +22,11 @@
 
 #include "ordering/orantiliresim.h"
 #include "ordering/stokayarintiU.h"
+#include "ordering/tutarhesap.h"
 #include "platform/controls/tamsayispin.h"
 #include "platform/controls/tutaredit.h"
 #include "platform/core/sayibicim.h"
+#include "session/mesajsahte.h"
 #include "session/programayarlari.h"
 
 namespace {
@@ -247,29 +254,133 @@ class TstStokAyrinti : public QObject {
     IndirmeleriBitir();
   }
 
-  // The opener reads the quantity's text after OK: it is always a whole number in the range.
-  void okMiktarMetni_data() {
+  // OK takes only a quantity the dialog accepts, a whole number from 1 to 10000: the opener
+  // reads exactly the text shown. Anything else keeps the dialog open with a message and the
+  // typed text unchanged (also when the focus leaves the field for the button).
+  void okMiktarDenetimi_data() {
     QTest::addColumn<QString>("yazilan");
     QTest::addColumn<bool>("enter");
-    QTest::addColumn<QString>("okunan");
-    QTest::newRow("25 Enter") << "25" << true << "25";
-    QTest::newRow("0 Enter") << "0" << true << "1";
-    QTest::newRow("0 dugme") << "0" << false << "1";
+    QTest::addColumn<bool>("kapanir");
+    QTest::newRow("25 Enter") << "25" << true << true;
+    QTest::newRow("10000 dugme") << "10000" << false << true;
+    QTest::newRow("0 Enter") << "0" << true << false;
+    QTest::newRow("0 dugme") << "0" << false << false;
+    QTest::newRow("20000 Enter") << "20000" << true << false;
+    QTest::newRow("20000 dugme") << "20000" << false << false;
+    QTest::newRow("bos Enter") << "" << true << false;
   }
-  void okMiktarMetni() {
+  void okMiktarDenetimi() {
     QFETCH(QString, yazilan);
     QFETCH(bool, enter);
+    QFETCH(bool, kapanir);
+    SahteMesajGosterici sahte;
     Tstokayarinti d;
     d._stokno = 999999;
+    d.birimfiyat->DegerAta(10);
     d.show();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
     d.adet->selectAll();
-    QTest::keyClicks(d.adet, yazilan);
-    if (enter)
-      QTest::keyClick(d.adet, Qt::Key_Return);
+    if (yazilan.isEmpty())
+      QTest::keyClick(d.adet, Qt::Key_Backspace);
     else
+      QTest::keyClicks(d.adet, yazilan);
+    if (enter) {
+      QTest::keyClick(d.adet, Qt::Key_Return);
+    } else {
+      d.ParcaliTus1->setFocus();  // the focus leaves the quantity first, as a mouse click does
       QTest::mouseClick(d.ParcaliTus1, Qt::LeftButton);
-    QCOMPARE(d.result(), 1);
-    QTEST(d.adet->text(), "okunan");
+    }
+    QCOMPARE(d.isVisible(), !kapanir);
+    QCOMPARE(d.adet->text(), yazilan);
+    if (kapanir) {
+      QCOMPARE(d.result(), 1);
+      QVERIFY(sahte.Kutular().isEmpty());
+    } else {
+      QCOMPARE(sahte.Kutular().size(), 1);
+      QCOMPARE(sahte.Son().metin, QStringLiteral("Adet 1 ile 10000 arasında bir tam sayı olmalıdır."));
+      QCOMPARE(sahte.Son().tur, mtUyari);
+      // corrected and confirmed, it closes with what it shows
+      d.adet->selectAll();
+      QTest::keyClicks(d.adet, QStringLiteral("7"));
+      QTest::keyClick(d.adet, Qt::Key_Return);
+      QVERIFY(!d.isVisible());
+      QCOMPARE(d.adet->text(), QStringLiteral("7"));
+      QCOMPARE(d.geneltutar->Deger(), 70.0);  // 7 x 10, no VAT set
+    }
+    IndirmeleriBitir();
+  }
+
+  // Every way of changing the quantity or the price recalculates the three amounts at once.
+  void degisiklikHesaplanir_data() {
+    QTest::addColumn<QString>("yol");
+    QTest::addColumn<int>("miktar");
+    QTest::addColumn<double>("fiyat");
+    QTest::newRow("yukari tusu") << "Up" << 4 << 19.99;
+    QTest::newRow("asagi tusu") << "Down" << 2 << 19.99;
+    QTest::newRow("sayfa yukari") << "PageUp" << 13 << 19.99;
+    QTest::newRow("tekerlek") << "tekerlek" << 4 << 19.99;
+    QTest::newRow("ok dugmesi") << "dugme" << 4 << 19.99;
+    QTest::newRow("yazma") << "yaz" << 7 << 19.99;
+    QTest::newRow("adet yapistirma Ctrl+V") << "ctrlv" << 12 << 19.99;
+    QTest::newRow("adet yapistirma menu") << "menu" << 12 << 19.99;
+    QTest::newRow("fiyat yapistirma") << "fiyat" << 3 << 50.0;
+  }
+  void degisiklikHesaplanir() {
+    QFETCH(QString, yol);
+    QFETCH(int, miktar);
+    QFETCH(double, fiyat);
+    Tstokayarinti d;
+    d._stokno = 999999;
+    d.kdvoran = 20;
+    d.ind1 = 10;
+    d.ind2 = 5;
+    d.FiyatKilidiAyarla(1);
+    d.birimfiyat->DegerAta(19.99);
+    d.adet->DegerAta(3);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    QCOMPARE(d.geneltutar->Deger(), 61.53);  // the worked example
+    QLineEdit* satir = d.adet->findChild<QLineEdit*>();
+    if (yol == QLatin1String("Up")) {
+      QTest::keyClick(d.adet, Qt::Key_Up);
+    } else if (yol == QLatin1String("Down")) {
+      QTest::keyClick(d.adet, Qt::Key_Down);
+    } else if (yol == QLatin1String("PageUp")) {
+      QTest::keyClick(d.adet, Qt::Key_PageUp);
+    } else if (yol == QLatin1String("tekerlek")) {
+      const QPointF orta(d.adet->width() / 2.0, d.adet->height() / 2.0);
+      QWheelEvent e(orta, d.adet->mapToGlobal(orta), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+      QApplication::sendEvent(d.adet, &e);
+    } else if (yol == QLatin1String("dugme")) {
+      QStyleOptionSpinBox o;
+      o.initFrom(d.adet);
+      o.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown | QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxEditField;
+      o.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+      const QRect yukari = d.adet->style()->subControlRect(QStyle::CC_SpinBox, &o, QStyle::SC_SpinBoxUp, d.adet);
+      QTest::mouseClick(d.adet, Qt::LeftButton, {}, yukari.center());
+    } else if (yol == QLatin1String("yaz")) {
+      d.adet->selectAll();
+      QTest::keyClicks(d.adet, QStringLiteral("7"));
+    } else if (yol == QLatin1String("ctrlv") || yol == QLatin1String("menu")) {
+      QGuiApplication::clipboard()->setText(QStringLiteral("12"));
+      d.adet->selectAll();
+      if (yol == QLatin1String("ctrlv"))
+        QTest::keyClick(d.adet, Qt::Key_V, Qt::ControlModifier);
+      else
+        satir->paste();  // what the context menu's "Paste" does
+    } else {
+      QGuiApplication::clipboard()->setText(QStringLiteral("50"));
+      d.birimfiyat->setFocus();
+      d.birimfiyat->selectAll();
+      d.birimfiyat->paste();
+    }
+    QCOMPARE(d.adet->text(), QString::number(miktar));
+    QCOMPARE(d.birimfiyat->Deger(), fiyat);
+    const TTutarSonucu t = ::TutarHesapla(fiyat, miktar, 10, 5, 0, 0, 20);
+    QCOMPARE(d.indtutar->Deger(), t.indtutar);
+    QCOMPARE(d.kdvdahiltutar->Deger(), t.kdvdahiltutar);
+    QCOMPARE(d.geneltutar->Deger(), t.geneltutar);
     IndirmeleriBitir();
   }
 
