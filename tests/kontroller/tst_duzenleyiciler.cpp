@@ -135,6 +135,33 @@ class DuzenleyiciTesti : public QObject {
     QCOMPARE(s.text(), QStringLiteral("1000"));
   }
 
+  // Kept outside the range: a typed number stays as typed, also when the focus leaves, and is
+  // reported as not valid; steps still stay inside the range.
+  void SpinAralikDisiniTutar() {
+    QWidget pencere;
+    TTamSayiSpin s(1, 10000, 1, &pencere);
+    QLineEdit diger(&pencere);
+    s.AralikDisiniTut(true);
+    pencere.show();
+    QVERIFY(QTest::qWaitForWindowActive(&pencere));
+    for (const char* metin : {"20000", "0"}) {
+      s.setFocus();
+      s.selectAll();
+      QTest::keyClicks(&s, QString::fromLatin1(metin));
+      diger.setFocus();
+      QCOMPARE(s.text(), QString::fromLatin1(metin));
+      QVERIFY(!s.Gecerli());
+    }
+    s.setFocus();
+    s.selectAll();
+    QTest::keyClicks(&s, QStringLiteral("12a"));  // not a number: the letter is refused
+    QCOMPARE(s.text(), QStringLiteral("12"));
+    QVERIFY(s.Gecerli());
+    s.DegerAta(10000);
+    QTest::keyClick(&s, Qt::Key_Up);
+    QCOMPARE(s.text(), QStringLiteral("10000"));
+  }
+
   void Tarih() {
     TTarihSecici t;
     QCOMPARE(t.Tarih(), QDate::currentDate());
