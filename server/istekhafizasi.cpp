@@ -19,45 +19,49 @@ IstekCevabi Hata(int durum, const QString& mesaj) { return {durum, HataGovdesi(m
 
 }  // namespace
 
-void IstekHafizasi::Buda(Arayan& a, Saat::time_point simdi) {
-  // Answers older than their lifetime go; so do the oldest ones beyond the count. A request
-  // still running is never dropped (its repeat may be waiting for it).
-  std::size_t dolasilan = 0;
-  while (!a.sira.empty() && dolasilan < a.sira.size()) {
-    auto [zaman, no] = a.sira.front();
-    const auto it = a.kayitlar.find(no);
-    const bool eski = simdi - zaman > s_.omur;
-    const bool fazla = a.kayitlar.size() >= s_.arayanBasinaKayit;
-    if (it == a.kayitlar.end()) {
-      a.sira.pop_front();
-      continue;
+void IstekHafizasi::Sil(const std::shared_ptr<Kayit>& k) {
+  if (k->silindi) return;
+  k->silindi = true;
+  --kayitSayisi_;
+  bayt_ -= k->cevap.govde.size();
+  auto a = arayanlar_.find(k->arayan);
+  if (a == arayanlar_.end()) return;
+  auto it = a->second.find(k->no);
+  if (it != a->second.end() && it->second == k) a->second.erase(it);
+  if (a->second.empty()) arayanlar_.erase(a);
+}
+
+void IstekHafizasi::Buda(Saat::time_point simdi) {
+  // Oldest first: answers past their lifetime, and the oldest ones while at the bounds (room for
+  // the one about to be added). A
+  // request still running stops the pruning (it is among the newest; its repeat may wait for it).
+  while (!sira_.empty()) {
+    const std::shared_ptr<Kayit>& k = sira_.front();
+    if (!k->silindi) {
+      const bool fazla = kayitSayisi_ >= s_.toplamKayit || bayt_ > s_.toplamBayt || simdi - k->zaman > s_.omur;
+      if (!fazla || !k->bitti) break;
+      Sil(k);
     }
-    if (!eski && !fazla) break;
-    a.sira.pop_front();
-    if (it->second->bitti) {
-      a.kayitlar.erase(it);
-    } else {
-      a.sira.emplace_back(zaman, no);
-      ++dolasilan;
+    sira_.pop_front();
+  }
+}
+
+void IstekHafizasi::ArayanSiniri(const std::string& arayan) {
+  auto a = arayanlar_.find(arayan);
+  if (a == arayanlar_.end() || a->second.size() < s_.arayanBasinaKayit) return;
+  // this caller's oldest finished answer makes room
+  for (const auto& k : sira_) {
+    if (!k->silindi && k->bitti && k->arayan == arayan) {
+      Sil(k);
+      return;
     }
   }
 }
 
-void IstekHafizasi::ArayanYerAc(const std::string& yeni) {
-  if (arayanlar_.count(yeni) || arayanlar_.size() < s_.arayanSayisi) return;
-  // the caller unheard of for the longest time, with nothing running, makes room
-  auto enEski = arayanlar_.end();
-  for (auto it = arayanlar_.begin(); it != arayanlar_.end(); ++it) {
-    const bool calisan = std::any_of(it->second.kayitlar.begin(), it->second.kayitlar.end(),
-                                     [](const auto& k) { return !k.second->bitti; });
-    if (!calisan && (enEski == arayanlar_.end() || it->second.sonKullanim < enEski->second.sonKullanim)) enEski = it;
-  }
-  if (enEski != arayanlar_.end()) arayanlar_.erase(enEski);
-}
-
-IstekCevabi IstekHafizasi::Yurut(const std::string& arayan, const std::string& istekNo, const std::string& parmakIzi,
+IstekCevabi IstekHafizasi::Yurut(const std::string& arayanTam, const std::string& istekNo, const std::string& parmakIzi,
                                  const std::function<IstekCevabi()>& is) {
   if (istekNo.empty()) return is();
+  const std::string arayan = arayanTam.substr(0, 128);  // a caller's name sent by the client is bounded too
   if (!GecerliIstekNo(istekNo))
     return Hata(400, QStringLiteral("İstek numarası geçersiz: 1 ile 64 arasında harf, rakam, '-' veya '_' olmalı."));
 
@@ -65,12 +69,10 @@ IstekCevabi IstekHafizasi::Yurut(const std::string& arayan, const std::string& i
   {
     std::unique_lock<std::mutex> k(kilit_);
     const Saat::time_point simdi = Saat::now();
-    ArayanYerAc(arayan);
-    Arayan& a = arayanlar_[arayan];
-    a.sonKullanim = simdi;
-    Buda(a, simdi);
-    const auto it = a.kayitlar.find(istekNo);
-    if (it != a.kayitlar.end()) {
+    Buda(simdi);
+    auto& kayitlar = arayanlar_[arayan];
+    const auto it = kayitlar.find(istekNo);
+    if (it != kayitlar.end()) {
       std::shared_ptr<Kayit> onceki = it->second;
       if (onceki->parmakIzi != parmakIzi)
         return Hata(409, QStringLiteral("Bu istek numarası başka bir istek için kullanılmış."));
@@ -78,11 +80,15 @@ IstekCevabi IstekHafizasi::Yurut(const std::string& arayan, const std::string& i
         return Hata(409, QStringLiteral("Aynı istek sunucuda hâlâ işleniyor; biraz sonra tekrar deneyin."));
       return onceki->cevap;
     }
+    ArayanSiniri(arayan);
     kayit = std::make_shared<Kayit>();
+    kayit->arayan = arayan;
+    kayit->no = istekNo;
     kayit->parmakIzi = parmakIzi;
     kayit->zaman = simdi;
-    a.kayitlar.emplace(istekNo, kayit);
-    a.sira.emplace_back(simdi, istekNo);
+    arayanlar_[arayan].emplace(istekNo, kayit);
+    sira_.push_back(kayit);
+    ++kayitSayisi_;
   }
 
   IstekCevabi cevap;
@@ -95,17 +101,11 @@ IstekCevabi IstekHafizasi::Yurut(const std::string& arayan, const std::string& i
   }
   {
     std::lock_guard<std::mutex> k(kilit_);
-    const bool sakla = !hata && cevap.durum == 200 && cevap.govde.size() <= s_.enBuyukGovde;
-    auto a = arayanlar_.find(arayan);
-    if (sakla) {
-      kayit->cevap = cevap;
-    } else if (a != arayanlar_.end()) {
-      // nothing of a failed write was kept: a repeat runs it again
-      auto it = a->second.kayitlar.find(istekNo);
-      if (it != a->second.kayitlar.end() && it->second == kayit) a->second.kayitlar.erase(it);
-      kayit->cevap = cevap;
-    }
+    kayit->cevap = cevap;
     kayit->bitti = true;
+    if (!kayit->silindi) bayt_ += cevap.govde.size();
+    // nothing of a failed write was kept: a repeat runs it again (one waiting now gets this answer)
+    if (hata || cevap.durum != 200 || cevap.govde.size() > s_.enBuyukGovde) Sil(kayit);
   }
   bitti_.notify_all();
   if (hata) std::rethrow_exception(hata);
@@ -114,7 +114,5 @@ IstekCevabi IstekHafizasi::Yurut(const std::string& arayan, const std::string& i
 
 std::size_t IstekHafizasi::KayitSayisi() const {
   std::lock_guard<std::mutex> k(kilit_);
-  std::size_t n = 0;
-  for (const auto& [ad, a] : arayanlar_) n += a.kayitlar.size();
-  return n;
+  return kayitSayisi_;
 }

@@ -32,8 +32,9 @@ class IstekHafizasi {
   struct Sinirlar {
     std::chrono::milliseconds omur = std::chrono::minutes(10);      // how long an answer is kept
     std::size_t arayanBasinaKayit = 10000;                           // answers kept per caller
-    std::size_t arayanSayisi = 10000;                                // callers kept at once
-    std::size_t enBuyukGovde = std::size_t(1) << 20;                 // larger answers are not kept
+    std::size_t toplamKayit = 100000;                                // answers kept, all callers
+    std::size_t toplamBayt = std::size_t(64) << 20;                  // bytes of the answers kept
+    std::size_t enBuyukGovde = std::size_t(64) << 10;                // larger answers are not kept
     std::chrono::milliseconds beklemeSiniri = std::chrono::minutes(2);  // a repeat waits for the first this long
   };
   IstekHafizasi() : IstekHafizasi(Sinirlar{}) {}
@@ -46,27 +47,27 @@ class IstekHafizasi {
   IstekCevabi Yurut(const std::string& arayan, const std::string& istekNo, const std::string& parmakIzi,
                     const std::function<IstekCevabi()>& is);
 
-  std::size_t KayitSayisi() const;  // answers kept, all callers
+  std::size_t KayitSayisi() const;  // answers kept (and requests running), all callers
   int SureSaniye() const { return int(std::chrono::duration_cast<std::chrono::seconds>(s_.omur).count()); }
 
  private:
   using Saat = std::chrono::steady_clock;
   struct Kayit {
-    std::string parmakIzi;
+    std::string arayan, no, parmakIzi;
     bool bitti = false;
+    bool silindi = false;
     IstekCevabi cevap;
     Saat::time_point zaman;
   };
-  struct Arayan {
-    std::unordered_map<std::string, std::shared_ptr<Kayit>> kayitlar;
-    std::deque<std::pair<Saat::time_point, std::string>> sira;  // oldest first
-    Saat::time_point sonKullanim;
-  };
-  void Buda(Arayan& a, Saat::time_point simdi);
-  void ArayanYerAc(const std::string& yeni);
+  void Sil(const std::shared_ptr<Kayit>& k);
+  void Buda(Saat::time_point simdi);
+  void ArayanSiniri(const std::string& arayan);
 
   Sinirlar s_;
   mutable std::mutex kilit_;
   std::condition_variable bitti_;
-  std::map<std::string, Arayan> arayanlar_;
+  std::map<std::string, std::unordered_map<std::string, std::shared_ptr<Kayit>>> arayanlar_;
+  std::deque<std::shared_ptr<Kayit>> sira_;  // every entry, oldest first (removed ones are skipped)
+  std::size_t kayitSayisi_ = 0;
+  std::size_t bayt_ = 0;
 };

@@ -138,7 +138,7 @@ TEST_F(TekSeferlik, YazmalarKimlikTasir) {
 TEST(IstekHafizasiTest, Kurallar) {
   IstekHafizasi::Sinirlar s;
   s.arayanBasinaKayit = 3;
-  s.arayanSayisi = 2;
+  s.toplamKayit = 5;
   IstekHafizasi h(s);
   int isSayisi = 0;
   auto is = [&](int durum) {
@@ -166,14 +166,24 @@ TEST(IstekHafizasiTest, Kurallar) {
   EXPECT_EQ(h.Yurut("a", "f1", "iz", is(200)).durum, 200);
   EXPECT_EQ(isSayisi, once + 2);
 
-  // count bound per caller: the oldest answer goes first
+  // count bounds, per caller and in all: the oldest answers go first
   for (const char* no : {"k1", "k2", "k3", "k4"}) h.Yurut("c", no, "iz", is(200));
+  EXPECT_LE(h.KayitSayisi(), 5u);
   const int sonra = isSayisi;
   h.Yurut("c", "k4", "iz", is(200));
   EXPECT_EQ(isSayisi, sonra);
-  h.Yurut("c", "k1", "iz", is(200));
-  EXPECT_EQ(isSayisi, sonra + 1);
-  EXPECT_LE(h.KayitSayisi(), 2u * 3u);  // two callers at most, three answers each
+  h.Yurut("c", "k1", "iz", is(200));  // beyond this caller's three
+  h.Yurut("a", "n1", "iz", is(200));  // beyond the five in all
+  EXPECT_EQ(isSayisi, sonra + 2);
+  EXPECT_LE(h.KayitSayisi(), 5u);
+
+  // an answer past its lifetime is gone
+  IstekHafizasi::Sinirlar eskiyen;
+  eskiyen.omur = std::chrono::milliseconds(-1);
+  IstekHafizasi e(eskiyen);
+  e.Yurut("a", "t1", "iz", is(200));
+  e.Yurut("a", "t2", "iz", is(200));
+  EXPECT_EQ(e.KayitSayisi(), 1u);
 }
 
 TEST(IstekHafizasiTest, TekrarIlkininBitmesiniBekler) {
