@@ -10,6 +10,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct sqlite3;
@@ -88,7 +89,7 @@ struct YurutmeAyari {
   IstekHafizasi* hafiza = nullptr;           // answers of recent write calls (nullptr: none kept)
   std::string arayan;                        // who calls: the scope of istekNo
   std::string istekNo;                       // the X-Dravik-Istek header of a write call (may be empty)
-  std::string govde;                         // the request body as received (tells a repeat apart)
+  std::string_view govde;                    // the request body as received (tells a repeat apart)
 };
 
 // Runs one call by name: 404 for an unknown method, 400 for a bad body, a write method inside
