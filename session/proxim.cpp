@@ -232,7 +232,7 @@ QByteArray TServerMethods1Client::Calistir(TDBXCommand& komut, const TParametreY
   komut.SonuclariBirak();
   ++komut.CalismaSayisi;
   if (!FDBXConnection) throw EDSHatasi(QStringLiteral("Sunucu bağlantısı verilmedi."));
-  TCagriAyari ayar;
+  TAktarimAyari ayar;
   ayar.tur = komut.Tur;
   if (ayar.tur == TCagriTuru::Yazma) {
     ayar.istekNo = FSonrakiIstekNo.isEmpty() ? YeniIstekNo() : FSonrakiIstekNo;

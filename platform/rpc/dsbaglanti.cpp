@@ -326,7 +326,7 @@ std::unique_ptr<TSQLConnection> TSQLConnection::Clone() const {
   return k;
 }
 
-QByteArray TSQLConnection::Cagir(const QString& yontem, const QByteArray& girdilerJson, const TCagriAyari& ayar) {
+QByteArray TSQLConnection::Cagir(const QString& yontem, const QByteArray& girdilerJson, const TAktarimAyari& ayar) {
   MesgulKilidi kilit(d->mesgul);
   if (!d->curl) throw EDSHatasi(QStringLiteral("Sunucu bağlantısı açık değil."));
 

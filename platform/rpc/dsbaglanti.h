@@ -28,7 +28,7 @@ enum class TCagriTuru {
   Yazma,  // writes: ReadTimeoutMs; never sent twice by the transport on its own
 };
 
-struct TCagriAyari {
+struct TAktarimAyari {
   TCagriTuru tur = TCagriTuru::Kisa;
   // A write's request identifier, sent as "X-Dravik-Istek"; empty: none. When the answer of a
   // write is lost (the connection closed after the request went out) and the server has said
@@ -72,9 +72,9 @@ class TSQLConnection {
   // form of the error body: JSON, plain text, HTML) or a Turkish transport text on failure.
   // After a transport failure the TCP connection is closed and the next call opens a new one.
   // The connection must be open.
-  QByteArray Cagir(const QString& yontem, const QByteArray& girdilerJson, const TCagriAyari& ayar = {});
+  QByteArray Cagir(const QString& yontem, const QByteArray& girdilerJson, const TAktarimAyari& ayar = {});
 
-  // The server said at the last Open that it keeps request identifiers (see TCagriAyari).
+  // The server said at the last Open that it keeps request identifiers (see TAktarimAyari).
   bool IstekHafizasiVar() const;
 
   // The underlying connection the proxy is created on (this object itself).
