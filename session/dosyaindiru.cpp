@@ -18,10 +18,12 @@
 #include "session/girisformu.h"
 #include "session/programayarlari.h"
 #include "session/utils.h"
-#include "session/webistek.h"
+#include "platform/rpc/webal.h"
 
 namespace {
 const char* const kSetupAdi = "DravikB2BSetup.exe";
+// The setup is held in memory until it is complete; a larger answer is no setup of ours.
+constexpr qint64 kEnBuyukSetup = qint64(512) * 1024 * 1024;
 }
 
 Tdosyaindir* Tdosyaindir::Yeni(QWidget* AOwner, int _y) {
@@ -131,6 +133,7 @@ void Tdosyaindir::Baslat() {
     istek.adres = adres;
     istek.baglanmaMs = 60000;
     istek.okumaMs = 60000;
+    istek.enFazlaBayt = kEnBuyukSetup;
     istek.dur = dur.get();
     istek.basliklar = {
         {"Accept", "text/html,application/xhtml+xml,application/xml;q=0.9,image/webp,image/apng,*/*;q=0.8"},

@@ -334,7 +334,7 @@ class GirisTesti : public QObject, TPencereOrtami {
     QTest::newRow("sürüm 7") << "DEMO-SURUM7" << "" << "Version: 7-6" << "Yeni sürümün kurulum dosyası indirildi" << true;
     QTest::newRow("sürüm 5") << "DEMO-SURUM5" << "" << "Version: 5-6" << "Yeni sürümün kurulum dosyası indirildi" << true;
     QTest::newRow("hata sayfası") << "DEMO-SURUM7" << "hata" << "Version: 7-6" << "Hata Oluştu !\r\nHata: HTTP 500" << false;
-    QTest::newRow("yarım dosya") << "DEMO-SURUM7" << "kisa_akis" << "Version: 7-6" << "Hata Oluştu !\r\nHata: " << false;
+    QTest::newRow("yarım dosya") << "DEMO-SURUM7" << "kisa_akis" << "Version: 7-6" << "Hata Oluştu !\r\nHata: 127.0.0.1 ile bağlantı yanıt tamamlanmadan kesildi (ayrıntı: " << false;
   }
   void guncelleme() {
     QFETCH(QString, kimlik);
