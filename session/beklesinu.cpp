@@ -1,9 +1,14 @@
 #include "session/beklesinu.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPointer>
+#include <QRunnable>
 #include <QThreadPool>
 #include <cstdio>
 #include <exception>
+
+#include "platform/core/teslim.h"
 
 namespace {
 
@@ -15,7 +20,16 @@ struct Gorev {
   std::function<void()> devam;
   QPointer<QObject> sahip;
   bool sahipli = false;
-  QObject* baglam = nullptr;  // lives in the calling thread; receives the continuation
+
+  void Calistir() {
+    try {
+      if (is) is();
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "Async: iş hatası: %s\n", e.what());
+    } catch (...) {
+      std::fprintf(stderr, "Async: iş hatası\n");
+    }
+  }
 
   void Bitir() {
     if (!sahipli || sahip) {
@@ -30,9 +44,50 @@ struct Gorev {
     is = nullptr;
     devam = nullptr;
     tutucu.reset();
-    if (baglam) baglam->deleteLater();
-    baglam = nullptr;
   }
+};
+
+// Lives in the calling thread and receives the continuation as a posted event. Both hand-offs
+// are marked on an address the receiving side knows without reading what was handed over: the
+// worker's own runnable, and this object.
+class TDevamAlici : public QObject {
+ public:
+  explicit TDevamAlici(std::shared_ptr<Gorev> g) : gorev_(std::move(g)) {}
+  void Gonder() {
+    TeslimEt(this);
+    QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+  }
+
+ protected:
+  bool event(QEvent* e) override {
+    TeslimAl(this);
+    if (e->type() != QEvent::User) return QObject::event(e);
+    std::shared_ptr<Gorev> g = std::move(gorev_);
+    g->Bitir();
+    deleteLater();
+    return true;
+  }
+
+ private:
+  std::shared_ptr<Gorev> gorev_;
+};
+
+class TIsCalistirici : public QRunnable {
+ public:
+  TIsCalistirici(std::shared_ptr<Gorev> g, TDevamAlici* alici) : gorev_(std::move(g)), alici_(alici) {
+    setAutoDelete(true);
+    TeslimEt(this);
+  }
+  void run() override {
+    TeslimAl(this);
+    gorev_->Calistir();
+    gorev_.reset();
+    alici_->Gonder();
+  }
+
+ private:
+  std::shared_ptr<Gorev> gorev_;
+  TDevamAlici* alici_;  // deletes itself after the continuation
 };
 
 }  // namespace
@@ -51,18 +106,6 @@ void TAwait::Baslat(QObject* sahip, bool sahipli, std::function<void()> devam) {
   g->devam = std::move(devam);
   g->sahip = sahip;
   g->sahipli = sahipli;
-  g->baglam = new QObject;  // affinity: the thread calling Await
-
-  QThreadPool::globalInstance()->start([g]() mutable {
-    try {
-      if (g->is) g->is();
-    } catch (const std::exception& e) {
-      std::fprintf(stderr, "Async: iş hatası: %s\n", e.what());
-    } catch (...) {
-      std::fprintf(stderr, "Async: iş hatası\n");
-    }
-    QObject* baglam = g->baglam;
-    QMetaObject::invokeMethod(baglam, [g] { g->Bitir(); }, Qt::QueuedConnection);
-    g.reset();
-  });
+  auto* alici = new TDevamAlici(g);  // affinity: the thread calling Await
+  QThreadPool::globalInstance()->start(new TIsCalistirici(std::move(g), alici));
 }
