@@ -1,7 +1,7 @@
 // Async/Await: work on a pool thread, continuation on the calling thread after the work,
 // captured state kept until then, owner guard.
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QtCore/qtestsupport_core.h>
 #include <QThread>
 #include <atomic>
 #include <gtest/gtest.h>
@@ -11,12 +11,7 @@
 
 namespace {
 
-bool Bekle(const std::function<bool()>& kosul, int ms = 10000) {
-  QElapsedTimer t;
-  t.start();
-  while (!kosul() && t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-  return kosul();
-}
+bool Bekle(const std::function<bool()>& kosul, int ms = 10000) { return QTest::qWaitFor(kosul, ms); }
 
 // Notes on which thread it is destroyed.
 struct Iz {
@@ -37,7 +32,6 @@ TEST(Beklesin, IsHavuzdaDevamAnaIplikteIstenSonra) {
 
   Async([&, paylasilan] {
     isIplik = QThread::currentThread();
-    QThread::msleep(50);
     *paylasilan = QStringLiteral("tamam");
     isBitti = true;
   })->Await([&, paylasilan] {
@@ -61,7 +55,7 @@ TEST(Beklesin, YakalananlarAnaIpliktekiDevamdanSonraBirakilir) {
   bool devam = false;
   {
     auto iz = std::make_shared<Iz>(&yer);
-    Async([iz] { QThread::msleep(20); })->Await([iz, &devam] { devam = true; });
+    Async([iz] {})->Await([iz, &devam] { devam = true; });
   }  // the caller holds nothing any more
   EXPECT_EQ(yer.load(), nullptr);
   ASSERT_TRUE(Bekle([&] { return yer.load() != nullptr; }));
@@ -82,7 +76,6 @@ TEST(Beklesin, SahipYokOlduysaDevamAtlanir) {
     std::atomic<QThread*> yer{nullptr};
     auto iz = std::make_shared<Iz>(&yer);
     Async([&isBitti] {
-      QThread::msleep(30);
       isBitti = true;
     })->Await(sahip, [&devam, iz] { devam = true; });
     iz.reset();
@@ -129,7 +122,7 @@ TEST(Beklesin, DevamAwaitCagiranIpliginOlayDongusundeCalisir) {
   std::atomic<QThread*> devamIplik{nullptr};
   std::atomic<bool> bitti{false};
   QMetaObject::invokeMethod(baglam, [&] {
-    Async([] { QThread::msleep(10); })->Await([&] {
+    Async([] {})->Await([&] {
       devamIplik = QThread::currentThread();
       bitti = true;
     });
