@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "platform/core/sayibicim.h"
+#include "session/beklesinu.h"
 #include "session/girisformu.h"
 #include "session/programayarlari.h"
 #include "session/utils.h"
@@ -120,9 +121,9 @@ void Tdosyaindir::Baslat() {
   auto dur = dur_;
   is_ = QThread::create([pencere, adres, dur] {
     auto anaIs = [pencere](auto f) {
-      QMetaObject::invokeMethod(qApp, [pencere, f] {
+      IpligeGonder(qApp, [pencere, f] {
         if (pencere) f(pencere.data());
-      }, Qt::QueuedConnection);
+      });
     };
     const QString hedef = HedefDosya();
     if (QFile::exists(hedef) && !QFile::remove(hedef)) {

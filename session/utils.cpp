@@ -7,9 +7,9 @@
 #include <QUrl>
 #include <cstdio>
 
-#include "platform/core/teslim.h"
 #include "platform/core/veriseti.h"
 #include "platform/rpc/dsbaglanti.h"
+#include "session/beklesinu.h"
 
 double IskontoDus(double tutar, double yuzde) {
   if (yuzde > 0) return tutar - tutar * yuzde / 100;
@@ -107,17 +107,8 @@ int MesajGoster(const QString& metin, int tur, TMsgDlgButtons butonlar, TMsgDlgB
   }
   if (QThread::currentThread() == uyg->thread()) return g(istek);
   // From a worker: the box is shown by the main thread while this thread waits.
-  // The hand-off both ways is marked on a static: the main thread reaches it before it reads
-  // the closure this thread built.
-  static const char gidis = 0, donus = 0;
   int sonuc = DugmeSonucu(varsayilan);
-  TeslimEt(&gidis);
-  QMetaObject::invokeMethod(uyg, [&] {
-    TeslimAl(&gidis);
-    sonuc = g(istek);
-    TeslimEt(&donus);
-  }, Qt::BlockingQueuedConnection);
-  TeslimAl(&donus);
+  IpligeGonderBekle(uyg, [&] { sonuc = g(istek); });
   return sonuc;
 }
 

@@ -121,7 +121,7 @@ TEST(Beklesin, DevamAwaitCagiranIpliginOlayDongusundeCalisir) {
   QObject::connect(&iplik, &QThread::finished, baglam, &QObject::deleteLater);
   std::atomic<QThread*> devamIplik{nullptr};
   std::atomic<bool> bitti{false};
-  QMetaObject::invokeMethod(baglam, [&] {
+  IpligeGonder(baglam, [&] {
     Async([] {})->Await([&] {
       devamIplik = QThread::currentThread();
       bitti = true;
@@ -129,6 +129,28 @@ TEST(Beklesin, DevamAwaitCagiranIpliginOlayDongusundeCalisir) {
   });
   EXPECT_TRUE(Bekle([&] { return bitti.load(); }));
   EXPECT_EQ(devamIplik.load(), &iplik);
+  iplik.quit();
+  iplik.wait();
+}
+
+TEST(Beklesin, IpligeGonderBekleSonucuGetirir) {
+  QThread iplik;
+  iplik.start();
+  auto* baglam = new QObject;
+  baglam->moveToThread(&iplik);
+  QObject::connect(&iplik, &QThread::finished, baglam, &QObject::deleteLater);
+  QString sonuc;  // written in the other thread, read here after the wait
+  QThread* calistigi = nullptr;
+  IpligeGonderBekle(baglam, [&] {
+    calistigi = QThread::currentThread();
+    sonuc = QStringLiteral("tamam");
+  });
+  EXPECT_EQ(calistigi, &iplik);
+  EXPECT_EQ(sonuc, QStringLiteral("tamam"));
+  // In its own thread it runs at once.
+  bool hemen = false;
+  IpligeGonderBekle(QCoreApplication::instance(), [&] { hemen = true; });
+  EXPECT_TRUE(hemen);
   iplik.quit();
   iplik.wait();
 }
