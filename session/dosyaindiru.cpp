@@ -166,6 +166,8 @@ void Tdosyaindir::Baslat() {
   is_->start();
 }
 
+bool Tdosyaindir::IndirmeSuruyor() const { return is_ && !is_->isFinished(); }
+
 void Tdosyaindir::IlerlemeGoster(qint64 okunan, qint64 toplam) {
   if (toplam <= 0) return;
   bilgi->setText(IlerlemeMetni(okunan, toplam));

@@ -418,10 +418,11 @@ class GirisTesti : public QObject, TPencereOrtami {
     QVERIFY(d->Basladi());
     d->hide();
     d->show();
-    QTest::qWait(200);
+    QVERIFY(d->IndirmeSuruyor());
     d->close();
     QCOMPARE(bitis, 1);
-    QTest::qWait(2500);
+    // The download ends without waiting for the held answer, and leaves nothing behind.
+    QTRY_VERIFY_WITH_TIMEOUT(!d->IndirmeSuruyor(), 5000);
     QVERIFY(!QFile::exists(hedef));
     QVERIFY(sahte.Kutular().isEmpty());
     QCOMPARE(bitis, 1);
