@@ -5,6 +5,7 @@
 
 #include "platform/rpc/dsbaglanti.h"
 #include "platform/rpc/dskanal.h"
+#include "session/beklesinu.h"
 
 namespace {
 const QString kKanal = QStringLiteral("Kolmaren");
@@ -21,7 +22,7 @@ class TGeriBildirim : public TDBXNamedCallback {
  private:
   void GeriBildirimAlQue() {
     if (QCoreApplication* a = QCoreApplication::instance())
-      QMetaObject::invokeMethod(a, geldi_, Qt::QueuedConnection);
+      IpligeGonder(a, geldi_);
   }
   std::function<void()> geldi_;
 };

@@ -33,6 +33,7 @@
 #include "platform/grid/kolontablosu.h"
 #include "platform/rpc/dsbaglanti.h"
 #include "session/baglantiu.h"
+#include "session/beklesinu.h"
 #include "session/proxim.h"
 
 namespace {
@@ -381,13 +382,10 @@ void TSepetSayfasi::CariBakiyeUyariBak() {
         {0, THataGosterimi::Sessiz});
     if (c.durum != TCagriSonucu::BaglantiYok) {
       if (!c) metin.clear();
-      QMetaObject::invokeMethod(
-          qApp,
-          [etiket, sayfa, metin] {
-            if (etiket) etiket->setText(metin);
-            if (sayfa) emit sayfa->UyariYazildi(metin);
-          },
-          Qt::BlockingQueuedConnection);
+      IpligeGonderBekle(qApp, [etiket, sayfa, metin] {
+        if (etiket) etiket->setText(metin);
+        if (sayfa) emit sayfa->UyariYazildi(metin);
+      });
     }
     sayac->fetch_sub(1);
   });

@@ -138,12 +138,9 @@ void TForm1::YuklemeSirasiBaslat(std::function<void()> sonra) {
   // Hands one update to the main thread and waits until it has run there.
   auto anaIs = [pencere, kapandi](std::function<void(TForm1*)> f) {
     if (kapandi->load()) return;
-    QMetaObject::invokeMethod(
-        qApp,
-        [pencere, f] {
-          if (pencere) f(pencere.data());
-        },
-        Qt::BlockingQueuedConnection);
+    IpligeGonderBekle(qApp, [pencere, f] {
+      if (pencere) f(pencere.data());
+    });
   };
   // One step's call on a clone of its own: a failed connection shows the connection message and
   // skips the step; an error of the call leaves that step's display as it was.

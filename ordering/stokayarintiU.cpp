@@ -21,7 +21,7 @@
 #include "session/beklesinu.h"
 #include "session/programayarlari.h"
 #include "session/utils.h"
-#include "session/webistek.h"
+#include "platform/rpc/webal.h"
 
 namespace {
 
@@ -63,6 +63,7 @@ QByteArray GosterYeni(const QString& webAdres, int stokno, const std::atomic_boo
   TWebIstegi istek;
   istek.adres = webAdres + QStringLiteral("resimgoster.ashx?id=") + QString::number(stokno);
   istek.dur = dur;
+  istek.enFazlaBayt = 32 * 1024 * 1024;  // well above any product photograph
   TWebYaniti yanit;
   try {
     yanit = WebAl(istek);

@@ -19,4 +19,16 @@ if [ -f tests/fuzz/CMakeLists.txt ]; then
   bash tests/fuzz/run.sh build-fuzz
 fi
 
-ctest --test-dir build --output-on-failure -j "$JOBS" --timeout 900
+sonuc=0
+ctest --test-dir build --output-on-failure -j "$JOBS" --timeout 900 || sonuc=1
+
+# Instrumented builds of the tests that cross threads or fill data sets (label "denetim"):
+# ThreadSanitizer, then AddressSanitizer with UndefinedBehaviorSanitizer. Each tree builds only
+# those tests; a sanitizer report ends the test with a failure.
+for denetim in tsan:thread asan:address; do
+  agac="build-${denetim%%:*}"
+  cmake -S . -B "$agac" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDRAVIK_SANITIZE="${denetim#*:}"
+  cmake --build "$agac" -j "$JOBS" --target dravik_denetim
+  ctest --test-dir "$agac" --output-on-failure -j "$JOBS" -L denetim --timeout 900 || sonuc=1
+done
+exit $sonuc

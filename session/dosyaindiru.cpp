@@ -15,13 +15,16 @@
 #include <QVBoxLayout>
 
 #include "platform/core/sayibicim.h"
+#include "session/beklesinu.h"
 #include "session/girisformu.h"
 #include "session/programayarlari.h"
 #include "session/utils.h"
-#include "session/webistek.h"
+#include "platform/rpc/webal.h"
 
 namespace {
 const char* const kSetupAdi = "DravikB2BSetup.exe";
+// The setup is held in memory until it is complete; a larger answer is no setup of ours.
+constexpr qint64 kEnBuyukSetup = qint64(512) * 1024 * 1024;
 }
 
 Tdosyaindir* Tdosyaindir::Yeni(QWidget* AOwner, int _y) {
@@ -118,9 +121,9 @@ void Tdosyaindir::Baslat() {
   auto dur = dur_;
   is_ = QThread::create([pencere, adres, dur] {
     auto anaIs = [pencere](auto f) {
-      QMetaObject::invokeMethod(qApp, [pencere, f] {
+      IpligeGonder(qApp, [pencere, f] {
         if (pencere) f(pencere.data());
-      }, Qt::QueuedConnection);
+      });
     };
     const QString hedef = HedefDosya();
     if (QFile::exists(hedef) && !QFile::remove(hedef)) {
@@ -131,6 +134,7 @@ void Tdosyaindir::Baslat() {
     istek.adres = adres;
     istek.baglanmaMs = 60000;
     istek.okumaMs = 60000;
+    istek.enFazlaBayt = kEnBuyukSetup;
     istek.dur = dur.get();
     istek.basliklar = {
         {"Accept", "text/html,application/xhtml+xml,application/xml;q=0.9,image/webp,image/apng,*/*;q=0.8"},
@@ -161,6 +165,8 @@ void Tdosyaindir::Baslat() {
   connect(is_, &QThread::finished, is_, &QObject::deleteLater);
   is_->start();
 }
+
+bool Tdosyaindir::IndirmeSuruyor() const { return is_ && !is_->isFinished(); }
 
 void Tdosyaindir::IlerlemeGoster(qint64 okunan, qint64 toplam) {
   if (toplam <= 0) return;

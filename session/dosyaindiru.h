@@ -3,6 +3,8 @@
 // starts the setup and ends the program. Every way out of this window ends the program.
 
 #include <QDialog>
+#include <QPointer>
+#include <QThread>
 #include <QString>
 #include <atomic>
 #include <memory>
@@ -10,7 +12,6 @@
 class QLabel;
 class QPanel;
 class QProgressBar;
-class QThread;
 class QWidget;
 class TSQLConnection;
 
@@ -31,6 +32,8 @@ class Tdosyaindir : public QDialog {
   QString Adres() const { return adres_; }       // the setup's address
   static QString HedefDosya();                     // where the setup is saved
   bool Basladi() const { return basladi_->load(); }
+  // The download's thread is still running (it ends soon after the window closes).
+  bool IndirmeSuruyor() const;
 
   // The progress text for the given byte counts, under the program's regional settings.
   static QString IlerlemeMetni(qint64 okunan, qint64 toplam);
@@ -52,6 +55,6 @@ class Tdosyaindir : public QDialog {
   QString adres_;
   std::shared_ptr<std::atomic_bool> basladi_;
   std::shared_ptr<std::atomic_bool> dur_;
-  QThread* is_ = nullptr;  // frees itself when done
+  QPointer<QThread> is_;  // frees itself when done
   bool bitti_ = false;
 };

@@ -25,7 +25,7 @@
 #include "session/proxim.h"
 #include "session/sunucucagri.h"
 #include "session/utils.h"
-#include "session/webistek.h"
+#include "platform/rpc/webal.h"
 
 namespace {
 
@@ -260,6 +260,7 @@ QString Tgirisform::DisIpAl(const std::atomic_bool* dur) {
   istek.adres = ProgramAyarlari().UreticiAdres + QStringLiteral("ip.php");
   istek.baglanmaMs = 15000;
   istek.okumaMs = 1500;
+  istek.enFazlaBayt = 4 * 1024 * 1024;  // an address is a few bytes; anything near this is no answer
   istek.dur = dur;
   for (;;) {
     if (dur && dur->load()) return {};

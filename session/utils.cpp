@@ -9,6 +9,7 @@
 
 #include "platform/core/veriseti.h"
 #include "platform/rpc/dsbaglanti.h"
+#include "session/beklesinu.h"
 
 double IskontoDus(double tutar, double yuzde) {
   if (yuzde > 0) return tutar - tutar * yuzde / 100;
@@ -107,7 +108,7 @@ int MesajGoster(const QString& metin, int tur, TMsgDlgButtons butonlar, TMsgDlgB
   if (QThread::currentThread() == uyg->thread()) return g(istek);
   // From a worker: the box is shown by the main thread while this thread waits.
   int sonuc = DugmeSonucu(varsayilan);
-  QMetaObject::invokeMethod(uyg, [&] { sonuc = g(istek); }, Qt::BlockingQueuedConnection);
+  IpligeGonderBekle(uyg, [&] { sonuc = g(istek); });
   return sonuc;
 }
 

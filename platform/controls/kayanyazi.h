@@ -22,6 +22,8 @@ class TKayanYazi : public QWidget {
   void Durdur();
   void Baslat();
   bool Calisiyor() const { return calisiyor_; }
+  // The step timer runs: only then can the position change.
+  bool Kayiyor() const { return zamanlayici_.isActive(); }
   void Temizle();
   // Adds an item and returns its index. HTML items render simple markup (b, i, u, font
   // colour and size, br); plain items show the text as it is.

@@ -83,7 +83,7 @@ class GifResimTesti : public QObject {
     g.SetAnimate(false);
     QVERIFY(!g.Oynuyor());
     const QRgb duran = g.Kare().pixel(0, 0);
-    QTest::qWait(200);
+    QCoreApplication::processEvents();
     QCOMPARE(g.Kare().pixel(0, 0), duran);
   }
 

@@ -66,21 +66,21 @@ class KayanYaziTesti : public QObject {
     k.Ekle(QStringLiteral("Duyuru"));
     k.show();
     QVERIFY(QTest::qWaitForWindowExposed(&k));
-    QTest::qWait(100);
-    QCOMPARE(k.Konum(), 0.0);  // not started
+    QVERIFY(!k.Kayiyor());  // not started: nothing can move it
+    QCOMPARE(k.Konum(), 0.0);
     k.Baslat();
     QTRY_VERIFY_WITH_TIMEOUT(k.Konum() > 5, 3000);
     k.hide();
-    QTest::qWait(30);
+    QVERIFY(!k.Kayiyor());
     const double gizliyken = k.Konum();
-    QTest::qWait(200);
+    QCoreApplication::processEvents();
     QCOMPARE(k.Konum(), gizliyken);
     k.show();
     QTRY_VERIFY_WITH_TIMEOUT(k.Konum() > gizliyken + 5, 3000);
     k.Durdur();
-    QTest::qWait(30);
+    QVERIFY(!k.Kayiyor());
     const double durunca = k.Konum();
-    QTest::qWait(200);
+    QCoreApplication::processEvents();
     QCOMPARE(k.Konum(), durunca);
   }
 
@@ -95,14 +95,11 @@ class KayanYaziTesti : public QObject {
     k.Baslat();
     double enBuyuk = 0;
     bool dondu = false;
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < 3000 && !dondu) {
-      QTest::qWait(15);
+    QVERIFY(QTest::qWaitFor([&] {
       dondu = k.Konum() < enBuyuk;
       enBuyuk = std::max(enBuyuk, k.Konum());
-    }
-    QVERIFY(dondu);
+      return dondu;
+    }, 3000));
     QVERIFY(enBuyuk <= 150 + 5000 * 0.2);
   }
 

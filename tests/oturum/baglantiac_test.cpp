@@ -1,6 +1,6 @@
 // The connection opener against a loopback port where nothing listens.
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QtCore/qtestsupport_core.h>
 #include <QThread>
 #include <atomic>
 #include <gtest/gtest.h>
@@ -92,9 +92,7 @@ TEST(BaglantiAc, IscideMesajAnaIpligeGider) {
     Hazirla(con, port);
     sonuc = BaglantiAc(con, 1) ? 1 : 0;
   });
-  QElapsedTimer t;
-  t.start();
-  while (sonuc.load() < 0 && t.elapsed() < 30000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return sonuc.load() >= 0; }, 30000));
   isci.join();
   EXPECT_EQ(sonuc.load(), 0);
   ASSERT_EQ(sahte.Kutular().size(), 1);

@@ -1,7 +1,7 @@
 // Async/Await: work on a pool thread, continuation on the calling thread after the work,
 // captured state kept until then, owner guard.
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QtCore/qtestsupport_core.h>
 #include <QThread>
 #include <atomic>
 #include <gtest/gtest.h>
@@ -11,12 +11,7 @@
 
 namespace {
 
-bool Bekle(const std::function<bool()>& kosul, int ms = 10000) {
-  QElapsedTimer t;
-  t.start();
-  while (!kosul() && t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-  return kosul();
-}
+bool Bekle(const std::function<bool()>& kosul, int ms = 10000) { return QTest::qWaitFor(kosul, ms); }
 
 // Notes on which thread it is destroyed.
 struct Iz {
@@ -37,7 +32,6 @@ TEST(Beklesin, IsHavuzdaDevamAnaIplikteIstenSonra) {
 
   Async([&, paylasilan] {
     isIplik = QThread::currentThread();
-    QThread::msleep(50);
     *paylasilan = QStringLiteral("tamam");
     isBitti = true;
   })->Await([&, paylasilan] {
@@ -61,7 +55,7 @@ TEST(Beklesin, YakalananlarAnaIpliktekiDevamdanSonraBirakilir) {
   bool devam = false;
   {
     auto iz = std::make_shared<Iz>(&yer);
-    Async([iz] { QThread::msleep(20); })->Await([iz, &devam] { devam = true; });
+    Async([iz] {})->Await([iz, &devam] { devam = true; });
   }  // the caller holds nothing any more
   EXPECT_EQ(yer.load(), nullptr);
   ASSERT_TRUE(Bekle([&] { return yer.load() != nullptr; }));
@@ -82,7 +76,6 @@ TEST(Beklesin, SahipYokOlduysaDevamAtlanir) {
     std::atomic<QThread*> yer{nullptr};
     auto iz = std::make_shared<Iz>(&yer);
     Async([&isBitti] {
-      QThread::msleep(30);
       isBitti = true;
     })->Await(sahip, [&devam, iz] { devam = true; });
     iz.reset();
@@ -128,14 +121,36 @@ TEST(Beklesin, DevamAwaitCagiranIpliginOlayDongusundeCalisir) {
   QObject::connect(&iplik, &QThread::finished, baglam, &QObject::deleteLater);
   std::atomic<QThread*> devamIplik{nullptr};
   std::atomic<bool> bitti{false};
-  QMetaObject::invokeMethod(baglam, [&] {
-    Async([] { QThread::msleep(10); })->Await([&] {
+  IpligeGonder(baglam, [&] {
+    Async([] {})->Await([&] {
       devamIplik = QThread::currentThread();
       bitti = true;
     });
   });
   EXPECT_TRUE(Bekle([&] { return bitti.load(); }));
   EXPECT_EQ(devamIplik.load(), &iplik);
+  iplik.quit();
+  iplik.wait();
+}
+
+TEST(Beklesin, IpligeGonderBekleSonucuGetirir) {
+  QThread iplik;
+  iplik.start();
+  auto* baglam = new QObject;
+  baglam->moveToThread(&iplik);
+  QObject::connect(&iplik, &QThread::finished, baglam, &QObject::deleteLater);
+  QString sonuc;  // written in the other thread, read here after the wait
+  QThread* calistigi = nullptr;
+  IpligeGonderBekle(baglam, [&] {
+    calistigi = QThread::currentThread();
+    sonuc = QStringLiteral("tamam");
+  });
+  EXPECT_EQ(calistigi, &iplik);
+  EXPECT_EQ(sonuc, QStringLiteral("tamam"));
+  // In its own thread it runs at once.
+  bool hemen = false;
+  IpligeGonderBekle(QCoreApplication::instance(), [&] { hemen = true; });
+  EXPECT_TRUE(hemen);
   iplik.quit();
   iplik.wait();
 }

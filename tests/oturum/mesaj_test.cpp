@@ -1,7 +1,7 @@
 // The message seam: titles and captions, the fake handler, the hand-off from a worker thread
 // and the fallback without a handler.
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QtCore/qtestsupport_core.h>
 #include <QThread>
 #include <atomic>
 #include <gtest/gtest.h>
@@ -61,9 +61,7 @@ TEST(Mesaj, IscidenAnaIpligeDevredilir) {
     sonuc = MesajGoster(QStringLiteral("Tekrar denensin mi?"), mtHata, {mbRetry, mbCancel}, mbCancel);
     bitti = true;
   });
-  QElapsedTimer t;
-  t.start();
-  while (!bitti && t.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return bitti.load(); }, 10000));
   isci.join();
   EXPECT_EQ(sonuc.load(), mrRetry);
   ASSERT_EQ(sahte.Kutular().size(), 1);

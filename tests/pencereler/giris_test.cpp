@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -173,7 +174,18 @@ class GirisTesti : public QObject, TPencereOrtami {
   }
 
   void disAdresBulunamazkenVazgec() {
-    ProgramAyarlari().UreticiAdres = QStringLiteral("http://127.0.0.1:%1/").arg(KapaliPort());
+    // A host that accepts and hangs up at once: every lookup fails and is tried again.
+    QTcpServer kapatan;
+    QVERIFY(kapatan.listen(QHostAddress::LocalHost, 0));
+    int denemeler = 0;
+    connect(&kapatan, &QTcpServer::newConnection, this, [&] {
+      while (QTcpSocket* s = kapatan.nextPendingConnection()) {
+        ++denemeler;
+        s->close();
+        s->deleteLater();
+      }
+    });
+    ProgramAyarlari().UreticiAdres = QStringLiteral("http://127.0.0.1:%1/").arg(kapatan.serverPort());
     SahteMesajGosterici sahte;
     auto o = Ac(QStringLiteral("DEMO-MUSTERI"));
     o->f->adi->setText(QStringLiteral("MUSTERI"));
@@ -183,7 +195,7 @@ class GirisTesti : public QObject, TPencereOrtami {
     QVERIFY(!o->f->Button1->isEnabled());
     QVERIFY(o->f->RxGIFAnimator1->isVisible());
     // The lookup keeps trying; the window stays usable.
-    QTest::qWait(1500);
+    QTRY_VERIFY_WITH_TIMEOUT(denemeler >= 2, 10000);
     QCOMPARE(o->f->Button1->text(), QStringLiteral("Bağlanıyor..."));
     o->f->adi->setText(QStringLiteral("X"));
     QCOMPARE(o->f->adi->text(), QStringLiteral("X"));
@@ -334,7 +346,7 @@ class GirisTesti : public QObject, TPencereOrtami {
     QTest::newRow("sürüm 7") << "DEMO-SURUM7" << "" << "Version: 7-6" << "Yeni sürümün kurulum dosyası indirildi" << true;
     QTest::newRow("sürüm 5") << "DEMO-SURUM5" << "" << "Version: 5-6" << "Yeni sürümün kurulum dosyası indirildi" << true;
     QTest::newRow("hata sayfası") << "DEMO-SURUM7" << "hata" << "Version: 7-6" << "Hata Oluştu !\r\nHata: HTTP 500" << false;
-    QTest::newRow("yarım dosya") << "DEMO-SURUM7" << "kisa_akis" << "Version: 7-6" << "Hata Oluştu !\r\nHata: " << false;
+    QTest::newRow("yarım dosya") << "DEMO-SURUM7" << "kisa_akis" << "Version: 7-6" << "Hata Oluştu !\r\nHata: 127.0.0.1 ile bağlantı yanıt tamamlanmadan kesildi (ayrıntı: " << false;
   }
   void guncelleme() {
     QFETCH(QString, kimlik);
@@ -406,10 +418,11 @@ class GirisTesti : public QObject, TPencereOrtami {
     QVERIFY(d->Basladi());
     d->hide();
     d->show();
-    QTest::qWait(200);
+    QVERIFY(d->IndirmeSuruyor());
     d->close();
     QCOMPARE(bitis, 1);
-    QTest::qWait(2500);
+    // The download ends without waiting for the held answer, and leaves nothing behind.
+    QTRY_VERIFY_WITH_TIMEOUT(!d->IndirmeSuruyor(), 5000);
     QVERIFY(!QFile::exists(hedef));
     QVERIFY(sahte.Kutular().isEmpty());
     QCOMPARE(bitis, 1);

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <QElapsedTimer>
+#include <QtCore/qtestsupport_core.h>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <atomic>
@@ -203,11 +204,8 @@ TEST_F(BaglantiTest, AyniBaglantiIkinciIsParcacigindanReddedilir) {
   b->Open();
   s->HataKur(QStringLiteral("DenemeTopla"), "gecikme", 1500);
   std::thread yavas([&] { b->Cagir(QStringLiteral("DenemeTopla"), "[1,1]"); });
-  QElapsedTimer t;
-  t.start();
   // wait until the slow call has reached the server
-  while (!s->Istek("GET", QStringLiteral("/admin/cagrilar")).contains("DenemeTopla") && t.elapsed() < 5000)
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return s->Istek("GET", QStringLiteral("/admin/cagrilar")).contains("DenemeTopla"); }, 5000));
   try {
     b->Cagir(QStringLiteral("DenemeTopla"), "[2,2]");
     ADD_FAILURE();

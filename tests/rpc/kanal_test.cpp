@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QtCore/qtestsupport_core.h>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <condition_variable>
@@ -33,15 +34,7 @@ struct Toplayici {
   }
 };
 
-bool Bekle(const std::function<bool()>& kosul, int ms) {
-  QElapsedTimer t;
-  t.start();
-  while (!kosul()) {
-    if (t.elapsed() > ms) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return true;
-}
+bool Bekle(const std::function<bool()>& kosul, int ms) { return QTest::qWaitFor(kosul, ms); }
 
 void Ayarla(TDSClientCallbackChannelManager& kanal, int port) {
   kanal.ChannelName = QStringLiteral("Kolmaren");

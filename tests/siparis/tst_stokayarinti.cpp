@@ -15,6 +15,7 @@
 #include <QThreadPool>
 #include <QtTest>
 #include <atomic>
+#include <condition_variable>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -49,7 +50,7 @@ class ResimSunucusu {
   struct Cevap {
     int durum = 200;
     QByteArray govde;
-    int gecikmeMs = 0;
+    bool tutulur = false;  // answered only after Birak()
   };
 
   ResimSunucusu() {
@@ -59,7 +60,11 @@ class ResimSunucusu {
         std::lock_guard<std::mutex> k(kilit_);
         c = cevaplar_[std::stoi(req.get_param_value("id"))];
       }
-      if (c.gecikmeMs) std::this_thread::sleep_for(std::chrono::milliseconds(c.gecikmeMs));
+      ++gelen_;
+      if (c.tutulur) {
+        std::unique_lock<std::mutex> k(kilit_);
+        birak_.wait(k, [this] { return birakildi_; });
+      }
       res.status = c.durum;
       res.set_content(c.govde.toStdString(), "image/jpeg");
       ++sayac_;
@@ -68,6 +73,7 @@ class ResimSunucusu {
     is_ = std::thread([this] { s_.listen_after_bind(); });
   }
   ~ResimSunucusu() {
+    Birak();
     s_.stop();
     is_.join();
   }
@@ -75,6 +81,13 @@ class ResimSunucusu {
     std::lock_guard<std::mutex> k(kilit_);
     cevaplar_[id] = std::move(c);
   }
+  // Lets the held answers go.
+  void Birak() {
+    std::lock_guard<std::mutex> k(kilit_);
+    birakildi_ = true;
+    birak_.notify_all();
+  }
+  int Gelen() const { return gelen_; }
   QString Adres() const { return QStringLiteral("http://127.0.0.1:%1/").arg(port_); }
   int Sayac() const { return sayac_; }
 
@@ -85,6 +98,9 @@ class ResimSunucusu {
   std::mutex kilit_;
   std::map<int, Cevap> cevaplar_;
   std::atomic_int sayac_{0};
+  std::atomic_int gelen_{0};
+  std::condition_variable birak_;
+  bool birakildi_ = false;
 };
 
 // Lets every picture download end and its continuation run.
@@ -443,7 +459,7 @@ class TstStokAyrinti : public QObject {
     QFETCH(bool, yuklenir);
     static int stokno = 100;
     ++stokno;
-    web->Ayarla(stokno, {durum, jpeg ? Jpeg(boy, Qt::blue) : QByteArray(boy, 'x'), 0});
+    web->Ayarla(stokno, {durum, jpeg ? Jpeg(boy, Qt::blue) : QByteArray(boy, 'x'), false});
     const int once = web->Sayac();
     Tstokayarinti d;
     d._stokno = stokno;
@@ -460,7 +476,7 @@ class TstStokAyrinti : public QObject {
 
   // The opener's own picture stays when the host has none for stock number 0.
   void acaninResmiKalir() {
-    web->Ayarla(0, {404, QByteArray("Resim bulunamadı"), 0});
+    web->Ayarla(0, {404, QByteArray("Resim bulunamadı"), false});
     Tstokayarinti d;
     QImage acan(20, 10, QImage::Format_RGB32);
     acan.fill(Qt::green);
@@ -474,19 +490,20 @@ class TstStokAyrinti : public QObject {
 
   // A picture that arrives after the dialog was closed and destroyed is dropped.
   void gecGelenResim() {
-    web->Ayarla(77, {200, Jpeg(30000), 600});
+    web->Ayarla(77, {200, Jpeg(30000), true});
     const int once = web->Sayac();
+    const int gelen = web->Gelen();
     {
       auto* d = new Tstokayarinti;
       d->_stokno = 77;
       d->show();
-      QTest::qWait(100);  // the request is on its way
+      QTRY_VERIFY_WITH_TIMEOUT(web->Gelen() > gelen, 10000);  // the request is held at the host
       d->reject();
       delete d;
     }
+    web->Birak();
     QTRY_VERIFY_WITH_TIMEOUT(web->Sayac() > once, 10000);
     IndirmeleriBitir();
-    QTest::qWait(50);
 
     // The same late answer reaches a dialog that is still open.
     Tstokayarinti acik;

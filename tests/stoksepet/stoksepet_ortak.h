@@ -52,16 +52,7 @@ inline QList<QJsonArray> Cagrilari(TSunucuSureci& sunucu, const QString& yontem)
 }
 
 // Waits (running the event loop) until the condition holds; false on timeout.
-inline bool Bekle(const std::function<bool()>& kosul, int ms = 20000) {
-  QElapsedTimer t;
-  t.start();
-  while (!kosul()) {
-    if (t.elapsed() > ms) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    QThread::msleep(2);
-  }
-  return true;
-}
+inline bool Bekle(const std::function<bool()>& kosul, int ms = 20000) { return QTest::qWaitFor(kosul, ms); }
 
 // Answers the next modal dialog of type T with the given action (run inside its event loop).
 template <class T>
