@@ -49,14 +49,14 @@ std::string SutunAdi(const TClientDataSet& ds, int col) {
 
 namespace sj = simdjson::SIMDJSON_BUILTIN_IMPLEMENTATION;
 
-inline bool Bosluk(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+[[gnu::always_inline]] inline bool Bosluk(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
 inline const char* BoslukAtla(const char* p) {
   while (Bosluk(*p)) ++p;
   return p;
 }
 // what may end a scalar: white space, a bracket, a comma or a colon, and the end of the reply (the
 // bytes after it are zero); whether it may stand there is checked by the caller
-inline bool Ayrac(char c) {
+[[gnu::always_inline]] inline bool Ayrac(char c) {
   return Bosluk(c) || c == ',' || c == ']' || c == '}' || c == ':' || c == '[' || c == '{' || c == '\0';
 }
 
@@ -86,6 +86,31 @@ inline const char* TirnakBul(const char* p, const char* son) {
   }
   return nullptr;
 #endif
+}
+
+// A text cell without escapes copied to d while its closing quote is looked for (p just after the
+// opening quote): 16 bytes at a time are stored before they are looked at, so the room at d must
+// be 16 bytes more than the text. The text's length, or -1 when the careful path must read the
+// cell (an escape, a control character, the end of the reply, or too little room at d).
+inline std::ptrdiff_t MetinKopyala(const char* p, const char* son, char* d, std::size_t oda) {
+#if defined(__SSE2__)
+  const __m128i tirnak = _mm_set1_epi8('"'), ters = _mm_set1_epi8('\\'), kontrol = _mm_set1_epi8(0x1F);
+  for (std::size_t n = 0; n + 16 <= oda && p + n < son; n += 16) {  // the reply has padding after it
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + n));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + n), b);
+    const __m128i k = _mm_cmpeq_epi8(_mm_max_epu8(b, kontrol), kontrol);  // bytes <= 0x1F
+    const unsigned m = static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(b, tirnak), _mm_cmpeq_epi8(b, ters)), k)));
+    if (m) {
+      const std::size_t uz = n + static_cast<std::size_t>(__builtin_ctz(m));
+      if (p + uz >= son || p[uz] != '"') return -1;
+      return static_cast<std::ptrdiff_t>(uz);
+    }
+  }
+#else
+  (void)p, (void)son, (void)d, (void)oda;
+#endif
+  return -1;
 }
 
 inline int HexDeger(char c) {
@@ -191,14 +216,22 @@ inline bool MetinOku(const char*& p, const char* son, std::string& tampon, std::
   return true;
 }
 
-inline void Dolu(std::uint64_t* bos, int row) { bos[row >> 6] &= ~(std::uint64_t{1} << (row & 63)); }
 
 // Walks the cells of a column's array at p (its '[') up to its ']', moving p after it; oku(p, row)
-// reads a cell of the column's kind at p, stores it and moves p after it, or returns false when
-// the cell is of another kind (then only null is accepted).
+// reads a cell of the column's kind at p, stores it and moves p after it (returns 1) or after the
+// comma that follows it (returns 2), or returns 0 when the cell is of another kind (then only null
+// is accepted).
+// bos: the column's null bits, cleared for every row at once and set again for the null cells
+// (the readers then store values only); nullptr when oku keeps them itself.
 template <class Oku>
-void Hucreler(const char*& p, const char* son, const TClientDataSet& ds, int col, std::int64_t satir, Oku&& oku) {
+void Hucreler(const char*& p, const char* son, const TClientDataSet& ds, int col, std::int64_t satir,
+              std::uint64_t* bos, Oku&& oku) {
   auto okunamadi = [&] { Bozuk(SutunAdi(ds, col) + " sütunu okunamadı"); };
+  if (bos) {
+    const std::size_t tam = static_cast<std::size_t>(satir) / 64;
+    std::memset(bos, 0, tam * 8);
+    if (satir % 64) bos[tam] &= ~std::uint64_t{0} << (satir % 64);
+  }
   p = BoslukAtla(p + 1);
   std::int64_t r = 0;
   if (*p != ']') {
@@ -206,10 +239,16 @@ void Hucreler(const char*& p, const char* son, const TClientDataSet& ds, int col
       if (p >= son) okunamadi();
       if (r >= satir) Bozuk(SutunAdi(ds, col) + " sütununda satır sayısından fazla değer var");
       const int row = static_cast<int>(r++);
-      if (!oku(p, row)) {
+      const int okunan = oku(p, row);
+      if (okunan == 2) {  // the cell and the comma after it
+        if (Bosluk(*p)) p = BoslukAtla(p);
+        continue;
+      }
+      if (!okunan) {
         if (!Kelime(p, "null"))
           Bozuk(SutunAdi(ds, col) + " sütununun " + std::to_string(row + 1) + ". değeri " +
                 PaketTurAdi(ds.Fields(col)->DataType()) + " türüne uymuyor");
+        if (bos) bos[row >> 6] |= std::uint64_t{1} << (row & 63);
         p += 4;
       }
       p = BoslukAtla(p);
@@ -231,6 +270,8 @@ inline const char* SayiSonu(const char* p) {
   while ((*p >= '0' && *p <= '9') || *p == '-' || *p == '+' || *p == '.' || *p == 'e' || *p == 'E') ++p;
   return p;
 }
+
+constexpr std::uint32_t kDenetimParcasi = 64 * 1024;
 
 inline bool Rakam(char c) { return static_cast<unsigned char>(c - '0') < 10; }
 inline const std::uint8_t* U8(const char* p) { return reinterpret_cast<const std::uint8_t*>(p); }
@@ -276,7 +317,7 @@ inline void Rakamlar(const char*& q, std::uint64_t& v) {
 }
 
 // An integral number at p (moves p after it); false when the cell is no integral number.
-inline bool TamOku(const char*& p, std::int64_t& x) {
+[[gnu::always_inline]] inline bool TamOku(const char*& p, std::int64_t& x) {
   const char* q = p;
   const bool eksi = *q == '-';
   q += eksi;
@@ -293,6 +334,33 @@ inline bool TamOku(const char*& p, std::int64_t& x) {
   x = eksi ? -static_cast<std::int64_t>(v) : static_cast<std::int64_t>(v);
   p = q;
   return true;
+}
+
+// The commonest cells, read with fewer steps between one cell and the next: up to 7 digits (or
+// 8 on each side of a decimal point) followed straight by a comma. They move p after the comma;
+// false leaves the cell to the general readers.
+[[gnu::always_inline]] inline bool KisaTamVeVirgul(const char*& p, std::int64_t& x) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  const bool eksi = *p == '-';
+  const char* q = p + eksi;
+  std::uint64_t w;
+  std::memcpy(&w, q, 8);
+  const std::uint64_t t = w - 0x3030303030303030ULL;
+  const std::uint64_t degil = (t | (t + 0x7676767676767676ULL)) & 0x8080808080808080ULL;
+  if (!degil) return false;
+  const int n = __builtin_ctzll(degil) >> 3;
+  if (n == 0 || ((w >> (8 * n)) & 0xFF) != ',' || (n > 1 && (w & 0xFF) == '0')) return false;
+  std::uint64_t v = t << (8 * (8 - n));
+  v = (v & 0x0F0F0F0F0F0F0F0FULL) * 2561 >> 8;
+  v = (v & 0x00FF00FF00FF00FFULL) * 6553601 >> 16;
+  v = (v & 0x0000FFFF0000FFFFULL) * 42949672960001ULL >> 32;
+  x = eksi ? -static_cast<std::int64_t>(v) : static_cast<std::int64_t>(v);
+  p = q + n + 1;
+  return true;
+#else
+  (void)p, (void)x;
+  return false;
+#endif
 }
 
 constexpr double kOnunKuvveti[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
@@ -329,6 +397,41 @@ inline bool KesirOku(const char*& p, double& x) {
   return true;
 }
 
+#if defined(__SSE2__) && defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+[[gnu::always_inline]] inline bool KisaKesirVeVirgul(const char*& p, double& x) {
+  const bool eksi = *p == '-';
+  const char* q = p + eksi;
+  const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));  // the reply has padding
+  const unsigned rakamDegil = static_cast<unsigned>(_mm_movemask_epi8(
+      _mm_or_si128(_mm_cmplt_epi8(b, _mm_set1_epi8('0')), _mm_cmpgt_epi8(b, _mm_set1_epi8('9')))));
+  const unsigned virgul = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(b, _mm_set1_epi8(','))));
+  if (!rakamDegil) return false;
+  const int tamN = __builtin_ctz(rakamDegil);
+  if (tamN == 0 || tamN > 8 || (tamN > 1 && *q == '0')) return false;
+  std::uint64_t v = 0;
+  SekizeKadarRakam(q, v);
+  if ((virgul >> tamN) & 1) {  // an integral number
+    x = eksi ? -static_cast<double>(v) : static_cast<double>(v);
+    p = q + tamN + 1;
+    return true;
+  }
+  if (q[tamN] != '.') return false;
+  const unsigned sonra = rakamDegil & (rakamDegil - 1);
+  if (!sonra) return false;
+  const int ayrac = __builtin_ctz(sonra);
+  const int kesN = ayrac - tamN - 1;
+  if (kesN == 0 || kesN > 8 || tamN + kesN > 15 || !((virgul >> ayrac) & 1)) return false;
+  std::uint64_t k = 0;
+  SekizeKadarRakam(q + tamN + 1, k);
+  const double d = static_cast<double>(v * kOnlar[kesN] + k) / kOnunKuvveti[kesN];  // below 2^53: exact
+  x = eksi ? -d : d;
+  p = q + ayrac + 1;
+  return true;
+}
+#else
+inline bool KisaKesirVeVirgul(const char*&, double&) { return false; }
+#endif
+
 // The reply as a cursor: p walks the bytes up to son (the end of the reply; the buffer has padding
 // after it, so a few bytes may be looked at past son).
 struct Imlec {
@@ -343,6 +446,7 @@ struct Imlec {
   std::string_view Metin(const char* ne) {
     std::string_view s;
     if (p >= son || !MetinOku(p, son, tampon, s)) Bozuk(ne);
+    if (!simdjson::validate_utf8(s.data(), s.size())) Bozuk("geçersiz JSON");
     return s;
   }
   // ':' between a key and its value, or error ne
@@ -444,27 +548,29 @@ void SutunCoz(Imlec& im, TClientDataSet& ds, int col, std::int64_t satir) {
   const char*& p = im.p;
   switch (tur) {
     case TFieldType::ftInteger:
-      Hucreler(p, son, ds, col, satir, [&](const char*& p, int row) {
+      Hucreler(p, son, ds, col, satir, h.bos, [&](const char*& p, int row) {
         std::int64_t x = 0;
-        if (!TamOku(p, x)) return false;
-        if (x < std::numeric_limits<std::int32_t>::min() || x > std::numeric_limits<std::int32_t>::max())
-          Bozuk(SutunAdi(ds, col) + " sütununda 32 bite sığmayan sayı var");
+        int okunan = 2;
+        if (!KisaTamVeVirgul(p, x)) {
+          if (!TamOku(p, x)) return 0;
+          okunan = 1;
+          if (x < std::numeric_limits<std::int32_t>::min() || x > std::numeric_limits<std::int32_t>::max())
+            Bozuk(SutunAdi(ds, col) + " sütununda 32 bite sığmayan sayı var");
+        }
         h.i32[row] = static_cast<std::int32_t>(x);
-        Dolu(h.bos, row);
-        return true;
+        return okunan;
       });
       break;
     case TFieldType::ftLargeint:
-      Hucreler(p, son, ds, col, satir, [&](const char*& p, int row) {
+      Hucreler(p, son, ds, col, satir, h.bos, [&](const char*& p, int row) {
         std::int64_t x = 0;
         if (!TamOku(p, x)) return false;
         h.i64[row] = x;
-        Dolu(h.bos, row);
         return true;
       });
       break;
     case TFieldType::ftBoolean:
-      Hucreler(p, son, ds, col, satir, [&](const char*& p, int row) {
+      Hucreler(p, son, ds, col, satir, h.bos, [&](const char*& p, int row) {
         if (Kelime(p, "true")) {
           h.b[row] = 1;
           p += 4;
@@ -474,42 +580,60 @@ void SutunCoz(Imlec& im, TClientDataSet& ds, int col, std::int64_t satir) {
         } else {
           return false;
         }
-        Dolu(h.bos, row);
         return true;
       });
       break;
     case TFieldType::ftString: {
       // room for the texts at once (grown when the guess is short), filled straight from the reply
-      std::size_t oda = tahmin;
+      std::size_t oda = tahmin + 16;  // the copy stores 16 bytes at a time
       TClientDataSet::HamMetin m = ds.HamMetinYazim(col, oda);
       const std::uint32_t ilkKonum = m.konum;
-      Hucreler(p, son, ds, col, satir, [&](const char*& p, int row) {
-        std::string_view s;
-        if (!MetinOku(p, son, tampon, s)) return false;
-        if (s.size() > m.kalan) {
-          // short guess: room for the rest of the rows at the bytes per row so far
-          const std::size_t yazilan = m.konum - ilkKonum;
-          ds.HamMetinBitir(col, m);
-          const std::size_t satirBasi = yazilan / static_cast<std::size_t>(row + 1) + 1;
-          oda = static_cast<std::size_t>(satir - row) * satirBasi * 17 / 16 + s.size() + 64;
-          oda = std::min(oda, kalanBayt);
-          m = ds.HamMetinYazim(col, oda);
+      // The texts are checked as UTF-8 in pieces of many texts, while the piece is still in the
+      // cache: a valid piece in which no text starts inside a character holds only valid texts.
+      bool arada = false;  // a text starts with a continuation byte
+      std::uint32_t denetlenen = ilkKonum;
+      auto denetle = [&] {
+        if (!simdjson::validate_utf8(m.yer - (m.konum - denetlenen), m.konum - denetlenen)) Bozuk("geçersiz JSON");
+        denetlenen = m.konum;
+      };
+      Hucreler(p, son, ds, col, satir, m.bos, [&](const char*& p, int row) {
+        if (*p != '"') return false;
+        std::ptrdiff_t n = MetinKopyala(p + 1, son, m.yer, m.kalan);
+        if (n >= 0) {
+          p += n + 2;
+        } else {
+          std::string_view s;
+          if (!MetinOku(p, son, tampon, s)) return false;
+          if (s.size() + 16 > m.kalan) {
+            // short guess: room for the rest of the rows at the bytes per row so far
+            const std::size_t yazilan = m.konum - ilkKonum;
+            ds.HamMetinBitir(col, m);
+            const std::size_t satirBasi = yazilan / static_cast<std::size_t>(row + 1) + 1;
+            oda = static_cast<std::size_t>(satir - row) * satirBasi * 17 / 16 + s.size() + 64;
+            oda = std::min(oda, kalanBayt + 16);
+            m = ds.HamMetinYazim(col, oda);
+          }
+          if (!s.empty()) std::memcpy(m.yer, s.data(), s.size());
+          n = static_cast<std::ptrdiff_t>(s.size());
         }
-        if (!s.empty()) std::memcpy(m.yer, s.data(), s.size());
+        const auto uz = static_cast<std::uint32_t>(n);
+        arada |= uz > 0 && (static_cast<unsigned char>(*m.yer) & 0xC0) == 0x80;
         m.bas[row] = m.konum;
-        m.uz[row] = static_cast<std::uint32_t>(s.size());
-        m.yer += s.size();
-        m.kalan -= s.size();
-        m.konum += static_cast<std::uint32_t>(s.size());
-        Dolu(m.bos, row);
+        m.uz[row] = uz;
+        m.yer += uz;
+        m.kalan -= uz;
+        m.konum += uz;
+        if (m.konum - denetlenen >= kDenetimParcasi) denetle();
         return true;
       });
+      denetle();
+      if (arada) Bozuk("geçersiz JSON");
       ds.HamMetinBitir(col, m);
       im.oncekiMetin = m.konum - ilkKonum;
       break;
     }
     case TFieldType::ftBlob:
-      Hucreler(p, son, ds, col, satir, [&](const char*& p, int row) {
+      Hucreler(p, son, ds, col, satir, nullptr, [&](const char*& p, int row) {
         std::string_view s;
         if (!MetinOku(p, son, tampon, s)) return false;
         auto sonuc = QByteArray::fromBase64Encoding(QByteArray::fromRawData(s.data(), static_cast<qsizetype>(s.size())),
@@ -520,12 +644,15 @@ void SutunCoz(Imlec& im, TClientDataSet& ds, int col, std::int64_t satir) {
       });
       break;
     default:  // float, currency, decimal, dates
-      Hucreler(p, son, ds, col, satir, [&](const char*& p, int row) {
+      Hucreler(p, son, ds, col, satir, h.bos, [&](const char*& p, int row) {
         double x = 0;
-        if (!KesirOku(p, x)) return false;
+        int okunan = 2;
+        if (!KisaKesirVeVirgul(p, x)) {
+          if (!KesirOku(p, x)) return 0;
+          okunan = 1;
+        }
         h.f[row] = x;
-        Dolu(h.bos, row);
-        return true;
+        return okunan;
       });
       break;
   }
@@ -663,7 +790,6 @@ void Coz(const TVeriPaketi& paket, TClientDataSet& ds) {
     kopya = simdjson::padded_string(b.constData(), boy);
     bas = kopya.data();
   }
-  if (!simdjson::validate_utf8(bas, boy)) Bozuk("geçersiz JSON");
   Imlec im{bas, bas + boy, {}, 0};
   im.Atla();
   if (im.Bitti()) Bozuk("geçersiz JSON");
@@ -708,60 +834,6 @@ void Coz(const TVeriPaketi& paket, TClientDataSet& ds) {
 
 }  // namespace
 
-// ---- writing
-
-void JsonMetin(std::string& o, std::string_view s) {
-  static const char kHex[] = "0123456789abcdef";
-  o += '"';
-  std::size_t bas = 0;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(s[i]);
-    if (c >= 0x20 && c != '"' && c != '\\') continue;
-    o.append(s.data() + bas, i - bas);
-    bas = i + 1;
-    switch (c) {
-      case '"': o += "\\\""; break;
-      case '\\': o += "\\\\"; break;
-      case '\n': o += "\\n"; break;
-      case '\r': o += "\\r"; break;
-      case '\t': o += "\\t"; break;
-      case '\b': o += "\\b"; break;
-      case '\f': o += "\\f"; break;
-      default:
-        o += "\\u00";
-        o += kHex[c >> 4];
-        o += kHex[c & 15];
-    }
-  }
-  o.append(s.data() + bas, s.size() - bas);
-  o += '"';
-}
-
-namespace {
-
-void Sayi(std::string& o, std::int64_t v) {
-  char buf[24];
-  auto r = std::to_chars(buf, buf + sizeof buf, v);
-  o.append(buf, static_cast<std::size_t>(r.ptr - buf));
-}
-
-void Sayi(std::string& o, double v) {
-  if (!std::isfinite(v)) {
-    o += "null";
-    return;
-  }
-  char buf[32];
-  auto r = std::to_chars(buf, buf + sizeof buf, v);  // shortest text that reads back exactly
-  o.append(buf, static_cast<std::size_t>(r.ptr - buf));
-}
-
-bool Kesirli(TFieldType t) {
-  return t == TFieldType::ftFloat || t == TFieldType::ftCurrency || t == TFieldType::ftBCD ||
-         t == TFieldType::ftDate || t == TFieldType::ftDateTime;
-}
-
-}  // namespace
-
 const char* PaketTurAdi(TFieldType tur) {
   for (const auto& t : kTurler)
     if (t.tur == tur) return t.ad;
@@ -796,133 +868,6 @@ void PaketiYukle(const TVeriPaketi& paket, TClientDataSet& ds) {
     throw EPaketHatasi("Veri paketi için bellek yetmedi");
   }
   ds.EnableControls();
-}
-
-// ---- PaketYazici
-
-PaketYazici::AlanBilgisi& PaketYazici::Sutun(int col) {
-  if (col < 0 || col >= static_cast<int>(alanlar_.size()))
-    throw std::out_of_range("Paket sütunu geçersiz: " + std::to_string(col));
-  return alanlar_[static_cast<std::size_t>(col)];
-}
-
-std::string& PaketYazici::Yer(AlanBilgisi& a, std::size_t enAz) {
-  ++enAz;  // the comma
-  if (a.parca.empty() || a.parca.back().capacity() - a.parca.back().size() < enAz) {
-    const std::size_t onceki = a.parca.empty() ? 128 : a.parca.back().capacity();
-    a.parca.emplace_back();
-    a.parca.back().reserve(std::max(std::min<std::size_t>(onceki * 2, 1u << 20), enAz));
-  }
-  std::string& b = a.parca.back();
-  if (a.adet++ > 0) b += ',';
-  return b;
-}
-
-int PaketYazici::Alan(std::string_view ad, TFieldType tur, int boyut) {
-  if (ad.empty()) throw std::invalid_argument("Alan adı boş olamaz");
-  alanlar_.push_back(AlanBilgisi{std::string(ad), tur, boyut, {}, 0});
-  return static_cast<int>(alanlar_.size()) - 1;
-}
-
-std::int64_t PaketYazici::Hucre(int col) const {
-  return const_cast<PaketYazici*>(this)->Sutun(col).adet;
-}
-
-void PaketYazici::Null(int col) {
-  AlanBilgisi& a = Sutun(col);
-  Yer(a, 4) += "null";
-}
-
-void PaketYazici::Int(int col, std::int64_t v) {
-  AlanBilgisi& a = Sutun(col);
-  if (a.tur == TFieldType::ftInteger) {
-    if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
-      throw std::invalid_argument(a.ad + " alanı 32 bitlik tamsayı; değer sığmıyor");
-  } else if (a.tur != TFieldType::ftLargeint && !Kesirli(a.tur)) {
-    throw std::invalid_argument(a.ad + " alanına tamsayı yazılamaz");
-  }
-  Sayi(Yer(a, 32), v);
-}
-
-void PaketYazici::Float(int col, double v) {
-  AlanBilgisi& a = Sutun(col);
-  if (!Kesirli(a.tur)) throw std::invalid_argument(a.ad + " alanına ondalıklı sayı yazılamaz");
-  Sayi(Yer(a, 32), v);
-}
-
-void PaketYazici::Text(int col, std::string_view utf8) {
-  AlanBilgisi& a = Sutun(col);
-  if (a.tur != TFieldType::ftString) throw std::invalid_argument(a.ad + " alanına metin yazılamaz");
-  if (simdjson::validate_utf8(utf8.data(), utf8.size())) {
-    JsonMetin(Yer(a, utf8.size() * 6 + 2), utf8);
-  } else {
-    QByteArray onarilmis = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())).toUtf8();
-    JsonMetin(Yer(a, static_cast<std::size_t>(onarilmis.size()) * 6 + 2),
-              std::string_view(onarilmis.constData(), static_cast<std::size_t>(onarilmis.size())));
-  }
-}
-
-void PaketYazici::Text(int col, const QString& v) {
-  QByteArray u = v.toUtf8();
-  Text(col, std::string_view(u.constData(), static_cast<std::size_t>(u.size())));
-}
-
-void PaketYazici::Bytes(int col, std::string_view bayt) {
-  AlanBilgisi& a = Sutun(col);
-  if (a.tur != TFieldType::ftBlob) throw std::invalid_argument(a.ad + " alanına ikili veri yazılamaz");
-  QByteArray b64 = QByteArray::fromRawData(bayt.data(), static_cast<qsizetype>(bayt.size())).toBase64();
-  std::string& b = Yer(a, static_cast<std::size_t>(b64.size()) + 2);
-  b += '"';
-  b.append(b64.constData(), static_cast<std::size_t>(b64.size()));
-  b += '"';
-}
-
-void PaketYazici::Bool(int col, bool v) {
-  AlanBilgisi& a = Sutun(col);
-  if (a.tur != TFieldType::ftBoolean) throw std::invalid_argument(a.ad + " alanına mantıksal değer yazılamaz");
-  Yer(a, 5) += v ? "true" : "false";
-}
-
-std::string PaketYazici::Bitir() {
-  std::int64_t satir = alanlar_.empty() ? 0 : alanlar_.front().adet;
-  std::size_t boy = 64;
-  for (const auto& a : alanlar_) {
-    if (a.adet != satir) throw std::logic_error("Paket sütunlarının uzunlukları farklı: " + a.ad);
-    boy += a.ad.size() + 48;
-    for (const auto& p : a.parca) boy += p.size();
-  }
-  std::string o;
-  o.reserve(boy);
-  o += "{\"rows\":";
-  Sayi(o, satir);
-  o += ",\"fields\":[";
-  for (std::size_t i = 0; i < alanlar_.size(); ++i) {
-    const auto& a = alanlar_[i];
-    if (i) o += ',';
-    o += "{\"name\":";
-    JsonMetin(o, a.ad);
-    o += ",\"type\":\"";
-    o += PaketTurAdi(a.tur);
-    o += '"';
-    if (a.boyut > 0) {
-      o += ",\"size\":";
-      Sayi(o, static_cast<std::int64_t>(a.boyut));
-    }
-    o += '}';
-  }
-  o += "],\"columns\":[";
-  for (std::size_t i = 0; i < alanlar_.size(); ++i) {
-    if (i) o += ',';
-    o += '[';
-    for (auto& p : alanlar_[i].parca) {
-      o += p;
-      std::string().swap(p);
-    }
-    o += ']';
-  }
-  o += "]}";
-  alanlar_.clear();
-  return o;
 }
 
 std::string PaketYaz(const TClientDataSet& ds) {

@@ -12,6 +12,7 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -85,16 +86,25 @@ class PaketYazici {
   std::string Bitir();
 
  private:
+  struct Parca {  // a block of text written in place (not zero-filled first)
+    std::unique_ptr<char[]> veri;
+    std::size_t boy = 0, kap = 0;
+  };
   struct AlanBilgisi {
     std::string ad;
     TFieldType tur;
     int boyut;
     // the column's cells so far, comma separated, in blocks that grow up to 1 MB (no copying
     // of what is written as the column grows)
-    std::vector<std::string> parca;
+    std::vector<Parca> parca;
     std::int64_t adet = 0;
   };
   AlanBilgisi& Sutun(int col);
-  std::string& Yer(AlanBilgisi& a, std::size_t enAz);  // the block to append a cell to (with its comma)
+  // Where the next cell of the column goes, with room for enAz bytes (its comma already written);
+  // Birak tells where the cell ended.
+  char* Yer(AlanBilgisi& a, std::size_t enAz);
+  static void Birak(AlanBilgisi& a, const char* son) {
+    a.parca.back().boy = static_cast<std::size_t>(son - a.parca.back().veri.get());
+  }
   std::vector<AlanBilgisi> alanlar_;
 };

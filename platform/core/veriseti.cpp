@@ -22,8 +22,9 @@ bool TamsayiTuru(TFieldType t) {
 }
 bool TarihTuru(TFieldType t) { return t == TFieldType::ftDate || t == TFieldType::ftDateTime; }
 
-// Byte buffer of a text column whose growth leaves the new bytes as they are: the packet reader
-// grows it by a whole column at once and fills it at once, so zero-filling would be wasted work.
+// Storage whose growth leaves the new elements as they are: the packet reader grows a column by
+// all its rows (or a text buffer by a whole column) at once and fills it at once, so zero-filling
+// would be a wasted pass over fresh memory. New rows are null; no one reads a null cell's value.
 template <class T>
 struct IlkDegersiz : std::allocator<T> {
   using value_type = T;
@@ -43,7 +44,9 @@ struct IlkDegersiz : std::allocator<T> {
     ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
   }
 };
-using Tampon = std::vector<char, IlkDegersiz<char>>;
+template <class T>
+using Dizi = std::vector<T, IlkDegersiz<T>>;
+using Tampon = Dizi<char>;
 
 // One column: a typed value vector (only the one its type needs), null bits, and for texts
 // and bytes one buffer with the start and length of every cell.
@@ -55,12 +58,12 @@ struct Sutun {
   std::unique_ptr<TField> alan;
 
   std::vector<std::uint64_t> bos;  // bit set = null
-  std::vector<std::int32_t> i32;   // ftInteger
-  std::vector<std::int64_t> i64;   // ftLargeint
-  std::vector<double> f;           // float, currency, decimal, dates
-  std::vector<std::uint8_t> b;     // ftBoolean
-  std::vector<std::uint32_t> bas;  // texts, bytes: start in metin
-  std::vector<std::uint32_t> uz;   // texts, bytes: length
+  Dizi<std::int32_t> i32;   // ftInteger
+  Dizi<std::int64_t> i64;   // ftLargeint
+  Dizi<double> f;           // float, currency, decimal, dates
+  Dizi<std::uint8_t> b;     // ftBoolean
+  Dizi<std::uint32_t> bas;  // texts, bytes: start in metin
+  Dizi<std::uint32_t> uz;   // texts, bytes: length
   Tampon metin;
   std::size_t atik = 0;  // bytes of metin no cell points at any more
 

@@ -28,19 +28,35 @@ TEST(PaketOkuma, SayilarinHerBicimi) {
   const char* sayilar[] = {"0",      "-0",     "1.25",    "123456.78", "0.1",     "-0.5E-1", "1e2",
                            "4.9e-324", "1.7976931348623157e308", "9007199254740993", "123456789012345678",
                            "0.30000000000000004", "12345678901234567890123", "464093.65780000004",
-                           "0.000000000000000000000123", "2.5e+3"};
+                           "0.000000000000000000000123", "2.5e+3", "99999999.9999999", "12345678.12345678",
+                           "-12345678.5", "123456789.5", "7", "-0.05", "1.5e3"};
+  // straight commas (the short forms' own path) and commas with white space around them
+  for (const char* ayrac : {",", " ,\n\t"}) {
+    std::string hucreler = "[";
+    for (const char* s : sayilar) hucreler += std::string(hucreler.size() > 1 ? ayrac : "") + s;
+    hucreler += " ]";
+    TClientDataSet ds;
+    const int n = static_cast<int>(std::size(sayilar));
+    PaketiYukle(TVeriPaketi(QByteArray::fromStdString(TekSutun("float", hucreler, n))), ds);
+    ASSERT_EQ(ds.RecordCount(), n);
+    for (int r = 0; r < n; ++r) {
+      const double beklenen = Sayi(sayilar[r]);
+      EXPECT_EQ(ds.FloatAt(r, 0), beklenen) << sayilar[r];
+      EXPECT_EQ(std::signbit(ds.FloatAt(r, 0)), std::signbit(beklenen)) << sayilar[r];
+    }
+  }
+}
+
+TEST(PaketOkuma, KisaTamsayilarVirgulBitisik) {
+  const char* sayilar[] = {"0", "-0", "7", "-7", "1234567", "-1234567", "12345678", "2147483647", "-2147483648", "10"};
   std::string hucreler = "[";
-  for (const char* s : sayilar) hucreler += std::string(hucreler.size() > 1 ? " ,\n\t" : "") + s;
-  hucreler += " ]";
+  for (const char* s : sayilar) hucreler += std::string(hucreler.size() > 1 ? "," : "") + s;
+  hucreler += "]";
   TClientDataSet ds;
   const int n = static_cast<int>(std::size(sayilar));
-  PaketiYukle(TVeriPaketi(QByteArray::fromStdString(TekSutun("float", hucreler, n))), ds);
+  PaketiYukle(TVeriPaketi(QByteArray::fromStdString(TekSutun("int", hucreler, n))), ds);
   ASSERT_EQ(ds.RecordCount(), n);
-  for (int r = 0; r < n; ++r) {
-    const double beklenen = Sayi(sayilar[r]);
-    EXPECT_EQ(ds.FloatAt(r, 0), beklenen) << sayilar[r];
-    EXPECT_EQ(std::signbit(ds.FloatAt(r, 0)), std::signbit(beklenen)) << sayilar[r];
-  }
+  for (int r = 0; r < n; ++r) EXPECT_EQ(ds.IntAt(r, 0), std::stoll(sayilar[r])) << sayilar[r];
 }
 
 TEST(PaketOkuma, TamsayiSinirlariVeBosluklar) {
@@ -110,6 +126,10 @@ TEST(PaketOkuma, BozukHucrelerReddedilir) {
       {"text", "[\"a\" \"b\"]"}, {"text", "[\"\\x\",\"b\"]"}, {"text", "[\"\\ud800\",\"b\"]"},
       {"text", "[\"\\udc00\",\"b\"]"}, {"text", "[\"\\u12g4\",\"b\"]"}, {"text", "[\"a\tb\",\"b\"]"},
       {"text", "[\"a\",1]"},   {"text", "[\"a\"1,\"b\"]"}, {"text", "[\"a\",\"b\"}"}, {"blob", "[\"QQ==\",1]"},
+      {"int", "[01,2]"},       {"int", "[1,2\xff]"},   {"float", "[1.50,2,]"}, {"float", "[1.5,\xc3\xa7]"},
+      // not UTF-8: a character cut between two texts, a text starting inside a character, a bad byte
+      {"text", "[\"\xc3\",\"\xa7\"]"}, {"text", "[\"\xa7" "b\",\"c\"]"}, {"text", "[\"a\",\"b\xff\"]"},
+      {"text", "[\"\xed\xa0\x80\",\"b\"]"},
   };
   for (const auto& d : durumlar) {
     TClientDataSet ds;

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include <charconv>
+
+#include <random>
+
 #include <clocale>
 #include <cmath>
 #include <cstring>
@@ -218,6 +224,9 @@ TEST(Paket, BozukPaketlerReddedilir) {
       {"tarihte nesne", R"({"rows":1,"fields":[{"name":"A","type":"date"}],"columns":[[{}]]})", -1},
       {"bozuk base64", R"({"rows":1,"fields":[{"name":"A","type":"blob"}],"columns":[["!!!"]]})", -1},
       {"bozuk UTF-8", std::string(R"({"rows":1,"fields":[{"name":"A","type":"text"}],"columns":[[")") + "\xc3\x28" + "\"]]}", -1},
+      {"alan adında bozuk UTF-8", std::string(R"({"rows":1,"fields":[{"name":"A\xff","type":"int"}],"columns":[[1]]})"), -1},
+      {"bilinmeyen üyede bozuk UTF-8", std::string(R"({"x":"\xc3","rows":1,"fields":[{"name":"A","type":"int"}],"columns":[[1]]})"), -1},
+      {"atlanan sonuçta bozuk UTF-8", std::string(R"({"result":["\xc3",)") + gecerli + "]}", 1},
       {"kesik", std::string(gecerli).substr(0, 60), -1},
       {"kapanmamış", std::string(gecerli, std::strlen(gecerli) - 1), -1},
       {"fazla veri", std::string(gecerli) + " {}", -1},
@@ -322,6 +331,59 @@ TEST(PaketYazici, OzelDegerler) {
   EXPECT_EQ(ds.Utf8At(1, 1), std::string_view("\0", 1));
   EXPECT_NE(json.find("\\u0000"), std::string::npos);
   EXPECT_EQ(ds.TextAt(2, 1), "düz");
+}
+
+// The column part of a one-column packet: what the writer wrote for the cells.
+std::string TekSutunYazisi(const std::string& json) {
+  const std::size_t bas = json.find("\"columns\":[[") + 12;
+  return json.substr(bas, json.size() - 3 - bas);
+}
+
+TEST(PaketYazici, KesirlerEnKisaYaziyla) {
+  // the shortest text that reads back, as std::to_chars writes it (with an exponent when shorter)
+  std::vector<double> degerler = {0.0, -0.0, 1, -1, 0.01, -0.01, 0.1, 0.5, 1.15, 2.675, 12.3, 19.99, 100, 1000,
+                                  100000, -100000, 1e6, 120000, 1200000, 123000000, 1e12, 9999999999999.99,
+                                  1e13, 12345678901234.5, 1.18 * 3, 123456.78 * 1.18, 5e-324, 1e300, -45000.75,
+                                  0.07, 1e15, 0.001, 4.35, 1e-2, 64.999999999999};
+  std::mt19937_64 rng(15);
+  for (int i = 0; i < 20000; ++i) {
+    const double olcek = std::pow(10.0, static_cast<double>(rng() % 16));
+    const double v = static_cast<double>(rng() % static_cast<std::uint64_t>(olcek)) / 100.0;
+    degerler.push_back(i % 3 ? v : -v * 1000);
+  }
+  for (const double v : degerler) {
+    PaketYazici y;
+    y.Alan("F", TFieldType::ftFloat);
+    y.Float(0, v);
+    char beklenen[64];
+    const auto r = std::to_chars(beklenen, beklenen + sizeof beklenen, v);
+    ASSERT_EQ(TekSutunYazisi(y.Bitir()), std::string(beklenen, r.ptr)) << v;
+  }
+}
+
+TEST(PaketYazici, MetinlerKacisVeOnarimla) {
+  // texts around the 16-byte steps of the writer, with escapes, Turkish letters and bad bytes
+  const std::string metinler[] = {"", "a", "0123456789abcde", "0123456789abcdef", "0123456789abcdefg",
+                                  "ŞİŞE ÇELİK ĞÜÖ ışık", "0123456789abcdeŞ", "0123456789abcdefğ", "tırnak \" ters \\ /",
+                                  std::string("kontrol \x01\x1f\n\t\r\b\f", 16), "a\xff" "b", "0123456789abcde\xc3",
+                                  "\xc3\x28 yarım", "\xed\xa0\x80 vekil", "😀 ve \xf0\x9f\x98", "\x80\x80\x80",
+                                  std::string(40, 'x') + "\xc3" + std::string(40, 'y') + "\"", "null"};
+  PaketYazici y;
+  y.Alan("M", TFieldType::ftString);
+  std::string beklenen;
+  for (const std::string& m : metinler) {
+    y.Text(0, m);
+    const QByteArray onarilmis = QString::fromUtf8(m.data(), static_cast<qsizetype>(m.size())).toUtf8();
+    if (!beklenen.empty()) beklenen += ',';
+    JsonMetin(beklenen, std::string_view(onarilmis.constData(), static_cast<std::size_t>(onarilmis.size())));
+  }
+  y.Null(0);
+  beklenen += ",null";
+  const std::string json = y.Bitir();
+  EXPECT_EQ(TekSutunYazisi(json), beklenen);
+  TClientDataSet ds;
+  PaketiYukle(TVeriPaketi(QByteArray::fromStdString(json)), ds);
+  EXPECT_EQ(ds.RecordCount(), static_cast<int>(std::size(metinler)) + 1);
 }
 
 TEST(PaketYazici, CYereliSayilariDegistirmez) {

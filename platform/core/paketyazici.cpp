@@ -1,0 +1,326 @@
+// Writing data packets: the JSON string writer and PaketYazici (declared in paket.h).
+//
+// The server writes up to 100,000 rows x 40 columns per answer, so a cell costs a few
+// nanoseconds: numbers are written straight into the column's block, the commonest amounts
+// (at most two decimals) without the general shortest-text search, and texts are copied 16 bytes
+// at a time while nothing in them needs escaping, their UTF-8 checked on the way.
+
+#include "platform/core/paket.h"
+
+#include <simdjson.h>
+
+#include <QString>
+
+#include <charconv>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <stdexcept>
+
+namespace {
+
+const char kHex[] = "0123456789abcdef";
+
+// The escape of an ASCII byte that JSON does not allow raw in a string ('"', '\' or a control
+// character), written at o; returns the end.
+char* Kacis(char* o, unsigned char c) {
+  *o++ = '\\';
+  switch (c) {
+    case '"': *o++ = '"'; break;
+    case '\\': *o++ = '\\'; break;
+    case '\n': *o++ = 'n'; break;
+    case '\r': *o++ = 'r'; break;
+    case '\t': *o++ = 't'; break;
+    case '\b': *o++ = 'b'; break;
+    case '\f': *o++ = 'f'; break;
+    default:
+      std::memcpy(o, "u00", 3);
+      o[3] = kHex[c >> 4];
+      o[4] = kHex[c & 15];
+      o += 5;
+  }
+  return o;
+}
+
+// s as a JSON string at o (room: 6 bytes per byte of s, plus 18): copied 16 bytes at a time up to
+// a byte that needs an escape. Returns the end. Its UTF-8 is checked later, a block at a time.
+char* MetinYazHizli(char* o, std::string_view s) {
+  const char* p = s.data();
+  const char* const son = p + s.size();
+  *o++ = '"';
+  while (p < son) {
+#if defined(__SSE2__)
+    const std::size_t kalan = static_cast<std::size_t>(son - p);
+    __m128i b;
+    if (kalan >= 16) {
+      b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    } else {
+      alignas(16) char kuyruk[16] = {};
+      std::memcpy(kuyruk, p, kalan);
+      b = _mm_load_si128(reinterpret_cast<const __m128i*>(kuyruk));
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(o), b);
+    const __m128i tirnak = _mm_set1_epi8('"'), ters = _mm_set1_epi8('\\'), kontrol = _mm_set1_epi8(0x1F);
+    const __m128i k = _mm_cmpeq_epi8(_mm_max_epu8(b, kontrol), kontrol);  // bytes <= 0x1F
+    const unsigned kacis = static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(b, tirnak), _mm_cmpeq_epi8(b, ters)), k)));
+    const std::size_t n = std::min<std::size_t>(kacis ? static_cast<std::size_t>(__builtin_ctz(kacis)) : 16, kalan);
+    p += n;
+    o += n;
+    if (p >= son) break;
+    if (n == 16) continue;
+#endif
+    const unsigned char c = static_cast<unsigned char>(*p++);
+    if (c >= 0x20 && c != '"' && c != '\\')
+      *o++ = static_cast<char>(c);
+    else
+      o = Kacis(o, c);
+  }
+  *o++ = '"';
+  return o;
+}
+
+// The cells of a text column's block whose bytes are not valid UTF-8 repaired (U+FFFD for each
+// bad sequence); the block holds JSON strings and nulls separated by commas.
+void BlokOnar(std::unique_ptr<char[]>& veri, std::size_t& boy, std::size_t& kap) {
+  std::string yeni;
+  yeni.reserve(boy + 64);
+  const char* p = veri.get();
+  const char* const son = p + boy;
+  while (p < son) {
+    if (*p != '"') {  // a comma or null
+      yeni += *p++;
+      continue;
+    }
+    const char* q = p + 1;
+    while (q < son && *q != '"') q += *q == '\\' ? 2 : 1;
+    const std::string_view ic(p + 1, static_cast<std::size_t>(q - p - 1));
+    yeni += '"';
+    if (simdjson::validate_utf8(ic.data(), ic.size())) {
+      yeni.append(ic);
+    } else {  // the escapes are ASCII: repairing the escaped text repairs the text
+      const QByteArray onarilmis = QString::fromUtf8(ic.data(), static_cast<qsizetype>(ic.size())).toUtf8();
+      yeni.append(onarilmis.constData(), static_cast<std::size_t>(onarilmis.size()));
+    }
+    yeni += '"';
+    p = q + 1;
+  }
+  kap = yeni.size();
+  boy = yeni.size();
+  veri.reset(new char[kap]);
+  std::memcpy(veri.get(), yeni.data(), boy);
+}
+
+char* Sayi(char* o, std::int64_t v) { return std::to_chars(o, o + 24, v).ptr; }
+
+// Digits of v (below 10^16) at o; returns the end.
+char* Rakamlar(char* o, std::uint64_t v) { return std::to_chars(o, o + 20, v).ptr; }
+
+int BasamakSayisi(std::uint64_t v) {
+  int n = 1;
+  while (v >= 10) {
+    v /= 10;
+    ++n;
+  }
+  return n;
+}
+
+// A double as the shortest text that reads back to the same value (as std::to_chars writes it:
+// plain or with an exponent, whichever is shorter, plain on a tie). Values that are whole
+// hundredths below 10^13 are written directly: no other text with as few digits reads back to
+// them, so their plain digits are the shortest.
+char* Sayi(char* o, double v) {
+  if (!std::isfinite(v)) {
+    std::memcpy(o, "null", 4);
+    return o + 4;
+  }
+  if (std::fabs(v) < 1e13 && v != 0) {
+    const double r = std::nearbyint(v * 100.0);
+    if (r / 100.0 == v) {
+      if (v < 0) *o++ = '-';
+      const auto yuz = static_cast<std::uint64_t>(std::fabs(r));
+      const std::uint64_t tam = yuz / 100, kes = yuz % 100;
+      if (kes != 0) {
+        o = Rakamlar(o, tam);
+        *o++ = '.';
+        *o++ = static_cast<char>('0' + kes / 10);
+        if (kes % 10) *o++ = static_cast<char>('0' + kes % 10);
+        return o;
+      }
+      // a whole number: plain unless the exponent form is shorter (many trailing zeros)
+      std::uint64_t anlamli = tam;
+      int sifir = 0;
+      while (anlamli % 10 == 0) {
+        anlamli /= 10;
+        ++sifir;
+      }
+      const int basamak = BasamakSayisi(tam), anlamliBasamak = basamak - sifir;
+      if (basamak <= anlamliBasamak + (anlamliBasamak > 1) + 4) return Rakamlar(o, tam);
+      if (v < 0) --o;  // the general writer below writes the sign itself
+    }
+  }
+  return std::to_chars(o, o + 32, v).ptr;  // shortest text that reads back exactly
+}
+
+bool Kesirli(TFieldType t) {
+  return t == TFieldType::ftFloat || t == TFieldType::ftCurrency || t == TFieldType::ftBCD ||
+         t == TFieldType::ftDate || t == TFieldType::ftDateTime;
+}
+
+void Sayi(std::string& o, std::int64_t v) {
+  char buf[24];
+  o.append(buf, static_cast<std::size_t>(Sayi(buf, v) - buf));
+}
+
+}  // namespace
+
+void JsonMetin(std::string& o, std::string_view s) {
+  o += '"';
+  std::size_t bas = 0;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    if (c >= 0x20 && c != '"' && c != '\\') continue;
+    o.append(s.data() + bas, i - bas);
+    bas = i + 1;
+    char k[8];
+    o.append(k, static_cast<std::size_t>(Kacis(k, c) - k));
+  }
+  o.append(s.data() + bas, s.size() - bas);
+  o += '"';
+}
+
+// ---- PaketYazici
+
+PaketYazici::AlanBilgisi& PaketYazici::Sutun(int col) {
+  if (col < 0 || col >= static_cast<int>(alanlar_.size()))
+    throw std::out_of_range("Paket sütunu geçersiz: " + std::to_string(col));
+  return alanlar_[static_cast<std::size_t>(col)];
+}
+
+char* PaketYazici::Yer(AlanBilgisi& a, std::size_t enAz) {
+  ++enAz;  // the comma
+  if (a.parca.empty() || a.parca.back().kap - a.parca.back().boy < enAz) {
+    const std::size_t onceki = a.parca.empty() ? 128 : a.parca.back().kap;
+    const std::size_t kap = std::max(std::min<std::size_t>(onceki * 2, 1u << 20), enAz);
+    a.parca.push_back(Parca{std::unique_ptr<char[]>(new char[kap]), 0, kap});
+  }
+  Parca& b = a.parca.back();
+  char* o = b.veri.get() + b.boy;
+  if (a.adet++ > 0) *o++ = ',';
+  return o;
+}
+
+int PaketYazici::Alan(std::string_view ad, TFieldType tur, int boyut) {
+  if (ad.empty()) throw std::invalid_argument("Alan adı boş olamaz");
+  alanlar_.push_back(AlanBilgisi{std::string(ad), tur, boyut, {}, 0});
+  return static_cast<int>(alanlar_.size()) - 1;
+}
+
+std::int64_t PaketYazici::Hucre(int col) const {
+  return const_cast<PaketYazici*>(this)->Sutun(col).adet;
+}
+
+void PaketYazici::Null(int col) {
+  AlanBilgisi& a = Sutun(col);
+  char* o = Yer(a, 4);
+  std::memcpy(o, "null", 4);
+  Birak(a, o + 4);
+}
+
+void PaketYazici::Int(int col, std::int64_t v) {
+  AlanBilgisi& a = Sutun(col);
+  if (a.tur == TFieldType::ftInteger) {
+    if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
+      throw std::invalid_argument(a.ad + " alanı 32 bitlik tamsayı; değer sığmıyor");
+  } else if (a.tur != TFieldType::ftLargeint && !Kesirli(a.tur)) {
+    throw std::invalid_argument(a.ad + " alanına tamsayı yazılamaz");
+  }
+  Birak(a, Sayi(Yer(a, 32), v));
+}
+
+void PaketYazici::Float(int col, double v) {
+  AlanBilgisi& a = Sutun(col);
+  if (!Kesirli(a.tur)) throw std::invalid_argument(a.ad + " alanına ondalıklı sayı yazılamaz");
+  Birak(a, Sayi(Yer(a, 32), v));
+}
+
+void PaketYazici::Text(int col, std::string_view utf8) {
+  AlanBilgisi& a = Sutun(col);
+  if (a.tur != TFieldType::ftString) throw std::invalid_argument(a.ad + " alanına metin yazılamaz");
+  Birak(a, MetinYazHizli(Yer(a, utf8.size() * 6 + 18), utf8));
+}
+
+void PaketYazici::Text(int col, const QString& v) {
+  QByteArray u = v.toUtf8();
+  Text(col, std::string_view(u.constData(), static_cast<std::size_t>(u.size())));
+}
+
+void PaketYazici::Bytes(int col, std::string_view bayt) {
+  AlanBilgisi& a = Sutun(col);
+  if (a.tur != TFieldType::ftBlob) throw std::invalid_argument(a.ad + " alanına ikili veri yazılamaz");
+  QByteArray b64 = QByteArray::fromRawData(bayt.data(), static_cast<qsizetype>(bayt.size())).toBase64();
+  char* o = Yer(a, static_cast<std::size_t>(b64.size()) + 2);
+  *o++ = '"';
+  std::memcpy(o, b64.constData(), static_cast<std::size_t>(b64.size()));
+  o += b64.size();
+  *o++ = '"';
+  Birak(a, o);
+}
+
+void PaketYazici::Bool(int col, bool v) {
+  AlanBilgisi& a = Sutun(col);
+  if (a.tur != TFieldType::ftBoolean) throw std::invalid_argument(a.ad + " alanına mantıksal değer yazılamaz");
+  char* o = Yer(a, 5);
+  const std::size_t n = v ? 4 : 5;
+  std::memcpy(o, v ? "true" : "false", n);
+  Birak(a, o + n);
+}
+
+std::string PaketYazici::Bitir() {
+  std::int64_t satir = alanlar_.empty() ? 0 : alanlar_.front().adet;
+  std::size_t boy = 64;
+  for (const auto& a : alanlar_) {
+    if (a.adet != satir) throw std::logic_error("Paket sütunlarının uzunlukları farklı: " + a.ad);
+    boy += a.ad.size() + 48;
+    for (const auto& p : a.parca) boy += p.boy;
+  }
+  std::string o;
+  o.reserve(boy);
+  o += "{\"rows\":";
+  Sayi(o, satir);
+  o += ",\"fields\":[";
+  for (std::size_t i = 0; i < alanlar_.size(); ++i) {
+    const auto& a = alanlar_[i];
+    if (i) o += ',';
+    o += "{\"name\":";
+    JsonMetin(o, a.ad);
+    o += ",\"type\":\"";
+    o += PaketTurAdi(a.tur);
+    o += '"';
+    if (a.boyut > 0) {
+      o += ",\"size\":";
+      Sayi(o, static_cast<std::int64_t>(a.boyut));
+    }
+    o += '}';
+  }
+  o += "],\"columns\":[";
+  for (std::size_t i = 0; i < alanlar_.size(); ++i) {
+    if (i) o += ',';
+    o += '[';
+    const bool metin = alanlar_[i].tur == TFieldType::ftString;
+    for (auto& p : alanlar_[i].parca) {
+      // texts that are not valid UTF-8 are repaired here; a block holds whole cells
+      if (metin && !simdjson::validate_utf8(p.veri.get(), p.boy)) BlokOnar(p.veri, p.boy, p.kap);
+      o.append(p.veri.get(), p.boy);
+      p = Parca{};
+    }
+    o += ']';
+  }
+  o += "]}";
+  alanlar_.clear();
+  return o;
+}
