@@ -146,27 +146,67 @@ std::string StokPaketiYaz(sqlite3* db, int carino, bool kampanyali, const QStrin
 // "%" or "*" alone lists the whole catalogue; a blank text lists nothing.
 static constexpr int kEnFazlaKelime = 60;
 
+// The trigram index's query for the words: every three letters of every word of three or more
+// letters (each a quoted term); empty when no word is that long.
+static QString UcluSorgu(const QStringList& kelimeler) {
+  QStringList ucluler;
+  for (const QString& k : kelimeler) {
+    const QList<uint> harf = k.toUcs4();
+    for (qsizetype i = 0; i + 3 <= harf.size(); ++i) {
+      QString u = QString::fromUcs4(reinterpret_cast<const char32_t*>(harf.constData() + i), 3);
+      u.replace(u'"', QStringLiteral("\"\""));
+      u = u'"' + u + u'"';
+      if (!ucluler.contains(u)) ucluler << u;
+    }
+  }
+  return ucluler.join(QStringLiteral(" AND "));
+}
+
+// The condition of a search over the stocks "s", its texts bound from ?2 on. Every word is
+// checked in the search text itself; the trigram index first narrows the rows to those holding
+// all three-letter pieces of the words. A narrow result is looked up through the index and sorted;
+// a wide one (a quarter of the catalogue or more) is read in the order of the sort key's index,
+// which needs no sorting.
+struct AramaKosulu {
+  QString kosul;
+  QStringList metinler;  // bound to ?2, ?3 ...
+};
+
+AramaKosulu StokAramaKosulu(sqlite3* db, const QString& kod) {
+  bool hepsi = false;
+  const QStringList kelimeler = AramaKelimeleri(kod, &hepsi);
+  // No stock's search text holds that many different words (and SQL would refuse the query).
+  if (kelimeler.size() > kEnFazlaKelime) return {QStringLiteral("0"), {}};
+  if (kelimeler.isEmpty()) return {hepsi ? QStringLiteral("1") : QStringLiteral("0"), {}};
+  AramaKosulu k;
+  QStringList parcalar;
+  const QString uclu = UcluSorgu(kelimeler);
+  if (!uclu.isEmpty()) {
+    Sorgu say(db, "SELECT COUNT(*) FROM stok_ara WHERE stok_ara MATCH ?");
+    say.Bagla(1, uclu);
+    const qint64 aday = say.Adim() ? say.Int(0) : 0;
+    const qint64 katalog = TekSayi(db, "SELECT MAX(STOK_STOKNO) FROM stoklar");
+    if (aday == 0) return {QStringLiteral("0"), {}};
+    // "+" keeps the stock number from choosing the plan: then the sort key's index does
+    parcalar << QStringLiteral("%1s.STOK_STOKNO IN (SELECT rowid FROM stok_ara WHERE stok_ara MATCH ?2)")
+                    .arg(aday * 4 >= katalog ? QStringLiteral("+") : QString());
+    k.metinler << uclu;
+  }
+  for (const QString& kelime : kelimeler) {
+    k.metinler << kelime;
+    parcalar << QStringLiteral("instr(s.ARAMA, ?%1) > 0").arg(k.metinler.size() + 1);
+  }
+  k.kosul = parcalar.join(QStringLiteral(" AND "));
+  return k;
+}
+
 static void StokAraGetirDravik(Cagri& c, Yanit& y) {
-  const QString kod = c.Text(0);
   const auto bilgi = c.Oturum(1);
   const int carino = bilgi ? bilgi->CARINO() : 0;
   const bool kampanyali = !bilgi || Kampanyali(bilgi->MusteriTipi());
-  bool hepsi = false;
-  const QStringList kelimeler = AramaKelimeleri(kod, &hepsi);
-  QString kosul;
-  if (kelimeler.size() > kEnFazlaKelime) {
-    // No stock's search text holds that many different words (and SQL would refuse the query).
-    kosul = QStringLiteral("0");
-  } else if (kelimeler.isEmpty()) {
-    kosul = hepsi ? QStringLiteral("1") : QStringLiteral("0");
-  } else {
-    QStringList parcalar;
-    for (int i = 0; i < kelimeler.size(); ++i) parcalar << QStringLiteral("instr(s.ARAMA, ?%1) > 0").arg(i + 2);
-    kosul = parcalar.join(QStringLiteral(" AND "));
-  }
-  y.Paket(StokPaketiYaz(c.db, carino, kampanyali, kosul, [&](Sorgu& s) {
-    if (kelimeler.size() <= kEnFazlaKelime)
-      for (int i = 0; i < kelimeler.size(); ++i) s.Bagla(i + 2, kelimeler[i]);
+  const AramaKosulu k = StokAramaKosulu(c.db, c.Text(0));
+  y.Paket(StokPaketiYaz(c.db, carino, kampanyali, k.kosul, [&](Sorgu& s) {
+    for (int i = 0; i < k.metinler.size(); ++i) s.Bagla(i + 2, k.metinler[i]);
   }));
 }
 

@@ -102,6 +102,7 @@ CREATE TABLE IF NOT EXISTS stoklar (
   ARAMA TEXT NOT NULL DEFAULT '',
   SIRA TEXT NOT NULL DEFAULT '');
 CREATE INDEX IF NOT EXISTS stoklar_barkod ON stoklar(BARKOD);
+CREATE INDEX IF NOT EXISTS stoklar_sira ON stoklar(SIRA, STOK_STOKNO);
 
 CREATE TABLE IF NOT EXISTS resimler (
   STOKNO INTEGER PRIMARY KEY,
@@ -187,6 +188,28 @@ CREATE INDEX IF NOT EXISTS siparissatirlari_siparis ON siparissatirlari(IDNO);
 CREATE INDEX IF NOT EXISTS siparissatirlari_cari ON siparissatirlari(CARINO, STOKNO);
 )SQL";
 
+// The search index over the folded search texts: every three letters of ARAMA (trigrams, FTS5),
+// kept by triggers as stocks come, go or change their search text. It only narrows the rows; the
+// search still checks each word in ARAMA itself (so "detail=none", the smallest form, is enough).
+void AramaDiziniKur(sqlite3* db) {
+  if (TekSayi(db, "SELECT COUNT(*) FROM sqlite_master WHERE name = 'stok_ara'") > 0) return;
+  SqlCalistir(db, R"SQL(
+CREATE VIRTUAL TABLE stok_ara USING fts5(ARAMA, content='stoklar', content_rowid='STOK_STOKNO',
+                                         tokenize='trigram case_sensitive 1', detail=none);
+INSERT INTO stok_ara(stok_ara) VALUES('rebuild');
+CREATE TRIGGER stoklar_ara_ekle AFTER INSERT ON stoklar BEGIN
+  INSERT INTO stok_ara(rowid, ARAMA) VALUES(new.STOK_STOKNO, new.ARAMA);
+END;
+CREATE TRIGGER stoklar_ara_sil AFTER DELETE ON stoklar BEGIN
+  INSERT INTO stok_ara(stok_ara, rowid, ARAMA) VALUES('delete', old.STOK_STOKNO, old.ARAMA);
+END;
+CREATE TRIGGER stoklar_ara_degis AFTER UPDATE OF STOK_STOKNO, ARAMA ON stoklar BEGIN
+  INSERT INTO stok_ara(stok_ara, rowid, ARAMA) VALUES('delete', old.STOK_STOKNO, old.ARAMA);
+  INSERT INTO stok_ara(rowid, ARAMA) VALUES(new.STOK_STOKNO, new.ARAMA);
+END;
+)SQL");
+}
+
 }  // namespace
 
 void VeritabaniKur(sqlite3* db, const VeriAyarlari& ayar) {
@@ -213,6 +236,7 @@ void VeritabaniKur(sqlite3* db, const VeriAyarlari& ayar) {
     } else {
       DemoVeriDoldur(db, ayar);
     }
+    AramaDiziniKur(db);  // after the demo stocks: one build of the index instead of one insert per stock
     SqlCalistir(db, "COMMIT");
   } catch (...) {
     sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);

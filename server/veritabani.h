@@ -33,7 +33,10 @@
 //                  the catalogue; FIYAT list price before VAT, KAMPFIYAT campaign price (K > 0),
 //                  K campaign mark, Y new mark, DURUM 0..5 availability, RESIM 1 when a picture
 //                  exists, KALAN quantity in hand, ARAMA the folded search text, SIRA the key of
-//                  the name in Turkish alphabetical order (katlama.h).
+//                  the name in Turkish alphabetical order (katlama.h); index stoklar_sira on
+//                  (SIRA, STOK_STOKNO) gives the lists' order without sorting.
+//   stok_ara       FTS5 trigram index over stoklar.ARAMA (external content, kept by triggers):
+//                  narrows a search to the stocks holding every three letters of its words.
 //   resimler       (STOKNO PK, JPEG BLOB)  cache of the generated stock pictures.
 //   teslimler      (SIRANO PK, ADI)        delivery kinds.
 //   kargoturleri   (SIRANO PK, ADI)        cargo kinds.

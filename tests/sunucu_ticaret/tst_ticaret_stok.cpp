@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include "katlama.h"
+#include "ticaret_ortak.h"
 #include "ticaret_test_ortak.h"
 
 namespace {
@@ -82,6 +83,45 @@ TEST_F(StokTest, KelimelerinHepsiEslesmeli) {
   for (int i = 0; i < 2000; ++i) uzun << QStringLiteral("kelime%1").arg(i);
   EXPECT_EQ(Ara(uzun.join(u' '))->RecordCount(), 0);
   EXPECT_EQ(Ara(QStringLiteral("fren fren FREN frenler"))->RecordCount(), Ara(QStringLiteral("FRENLER"))->RecordCount());
+}
+
+TEST_F(StokTest, DizinliAramaDuzTaramayleAyniPaketiVerir) {
+  // The trigram index only narrows the rows: for every kind of text (narrow and wide results,
+  // words shorter than three letters, codes, quotes, Turkish letters, wildcards, nothing found)
+  // the answer is byte for byte the packet of a plain scan over every stock's search text.
+  const char* metinler[] = {"FREN",     "fren doblo", "1.6",   "şanzıman", "869",     "CO-",     "co- 1.6",
+                            "DP1",      "ON",         "A",     "ari ler",  "FORD VW", "%",       "* *",
+                            "",         "ZZQQXX",     "\"",    "a\"b",     "İ ı",     "vw 1.6 tdi", "1.6 % ford"};
+  const TSonucBilgisi oturum = Oturum(QStringLiteral("MUSTERI"));
+  for (const char* m : metinler) {
+    SCOPED_TRACE(m);
+    const QString metin = QString::fromUtf8(m);
+    const Yanit y = Cagir(QStringLiteral("StokAraGetirDravik"), {metin, OturumJson(oturum)});
+    ASSERT_EQ(y.Ogeler().size(), 1u);
+    bool hepsi = false;
+    const QStringList kelimeler = AramaKelimeleri(metin, &hepsi);
+    QStringList parcalar;
+    for (int i = 0; i < kelimeler.size(); ++i) parcalar << QStringLiteral("instr(s.ARAMA, ?%1) > 0").arg(i + 2);
+    const QString kosul = kelimeler.isEmpty() ? (hepsi ? QStringLiteral("1") : QStringLiteral("0"))
+                                              : parcalar.join(QStringLiteral(" AND "));
+    const std::string duz = StokPaketiYaz(db, oturum.CARINO(), true, kosul, [&](Sorgu& s) {
+      for (int i = 0; i < kelimeler.size(); ++i) s.Bagla(i + 2, kelimeler[i]);
+    });
+    EXPECT_TRUE(y.Ogeler()[0].json == duz) << "dizinli " << y.Ogeler()[0].json.size() << " bayt, düz " << duz.size();
+  }
+}
+
+TEST_F(StokTest, AramaDiziniStokDegisincePesinden) {
+  // A stock whose search text changes, a new one and a deleted one are found (or not) at once.
+  auto say = [&](const char* metin) { return Ara(QString::fromUtf8(metin))->RecordCount(); };
+  ASSERT_EQ(say("QXWZV"), 0);
+  Say(QStringLiteral("UPDATE stoklar SET ARAMA = ARAMA || ' qxwzv' WHERE STOK_STOKNO = 7"));
+  EXPECT_EQ(say("QXWZV"), 1);
+  Say(QStringLiteral("INSERT INTO stoklar(STOK_STOKNO, ADI, ARAMA, SIRA) VALUES(900001, 'YENİ', 'yeni qxwzv', 'x')"));
+  EXPECT_EQ(say("QXWZV"), 2);
+  Say(QStringLiteral("DELETE FROM stoklar WHERE STOK_STOKNO = 7"));
+  EXPECT_EQ(say("QXWZV"), 1);
+  EXPECT_EQ(say("yeni qxwzv"), 1);
 }
 
 TEST_F(StokTest, KodBarkodVeOemIleBulunur) {
