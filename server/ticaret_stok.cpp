@@ -201,6 +201,9 @@ AramaKosulu StokAramaKosulu(sqlite3* db, const QString& kod) {
 }
 
 static void StokAraGetirDravik(Cagri& c, Yanit& y) {
+  // A search may read the whole catalogue: the connection reads the file through a mapping rather
+  // than copying it page by page (a no-op once set).
+  sqlite3_exec(c.db, "PRAGMA mmap_size = 1073741824", nullptr, nullptr, nullptr);
   const auto bilgi = c.Oturum(1);
   const int carino = bilgi ? bilgi->CARINO() : 0;
   const bool kampanyali = !bilgi || Kampanyali(bilgi->MusteriTipi());

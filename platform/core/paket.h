@@ -99,10 +99,22 @@ class PaketYazici {
     std::vector<Parca> parca;
     std::int64_t adet = 0;
   };
-  AlanBilgisi& Sutun(int col);
+  AlanBilgisi& Sutun(int col) {
+    if (static_cast<std::size_t>(col) >= alanlar_.size()) SutunYok(col);
+    return alanlar_[static_cast<std::size_t>(col)];
+  }
+  [[noreturn]] static void SutunYok(int col);
   // Where the next cell of the column goes, with room for enAz bytes (its comma already written);
   // Birak tells where the cell ended.
-  char* Yer(AlanBilgisi& a, std::size_t enAz);
+  char* Yer(AlanBilgisi& a, std::size_t enAz) {
+    ++enAz;  // the comma
+    if (a.parca.empty() || a.parca.back().kap - a.parca.back().boy < enAz) YeniParca(a, enAz);
+    Parca& b = a.parca.back();
+    char* o = b.veri.get() + b.boy;
+    if (a.adet++ > 0) *o++ = ',';
+    return o;
+  }
+  static void YeniParca(AlanBilgisi& a, std::size_t enAz);
   static void Birak(AlanBilgisi& a, const char* son) {
     a.parca.back().boy = static_cast<std::size_t>(son - a.parca.back().veri.get());
   }

@@ -17,6 +17,7 @@
 #endif
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <stdexcept>
@@ -46,6 +47,14 @@ char* Kacis(char* o, unsigned char c) {
   return o;
 }
 
+#if defined(__SSE2__)
+// 16 bytes at p when fewer belong to the text but all lie in the text's memory page (a read
+// there cannot fault); the address checker would count the extra bytes as an overflow.
+__attribute__((no_sanitize_address)) inline __m128i OnAltiBayt(const char* p) {
+  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+}
+#endif
+
 // s as a JSON string at o (room: 6 bytes per byte of s, plus 18): copied 16 bytes at a time up to
 // a byte that needs an escape. Returns the end. Its UTF-8 is checked later, a block at a time.
 char* MetinYazHizli(char* o, std::string_view s) {
@@ -58,6 +67,8 @@ char* MetinYazHizli(char* o, std::string_view s) {
     __m128i b;
     if (kalan >= 16) {
       b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    } else if ((reinterpret_cast<std::uintptr_t>(p) & 4095) <= 4096 - 16) {
+      b = OnAltiBayt(p);  // the bytes after the text are not used; the page is the text's own
     } else {
       alignas(16) char kuyruk[16] = {};
       std::memcpy(kuyruk, p, kalan);
@@ -195,23 +206,12 @@ void JsonMetin(std::string& o, std::string_view s) {
 
 // ---- PaketYazici
 
-PaketYazici::AlanBilgisi& PaketYazici::Sutun(int col) {
-  if (col < 0 || col >= static_cast<int>(alanlar_.size()))
-    throw std::out_of_range("Paket sütunu geçersiz: " + std::to_string(col));
-  return alanlar_[static_cast<std::size_t>(col)];
-}
+void PaketYazici::SutunYok(int col) { throw std::out_of_range("Paket sütunu geçersiz: " + std::to_string(col)); }
 
-char* PaketYazici::Yer(AlanBilgisi& a, std::size_t enAz) {
-  ++enAz;  // the comma
-  if (a.parca.empty() || a.parca.back().kap - a.parca.back().boy < enAz) {
-    const std::size_t onceki = a.parca.empty() ? 128 : a.parca.back().kap;
-    const std::size_t kap = std::max(std::min<std::size_t>(onceki * 2, 1u << 20), enAz);
-    a.parca.push_back(Parca{std::unique_ptr<char[]>(new char[kap]), 0, kap});
-  }
-  Parca& b = a.parca.back();
-  char* o = b.veri.get() + b.boy;
-  if (a.adet++ > 0) *o++ = ',';
-  return o;
+void PaketYazici::YeniParca(AlanBilgisi& a, std::size_t enAz) {
+  const std::size_t onceki = a.parca.empty() ? 128 : a.parca.back().kap;
+  const std::size_t kap = std::max(std::min<std::size_t>(onceki * 2, 1u << 20), enAz);
+  a.parca.push_back(Parca{std::unique_ptr<char[]>(new char[kap]), 0, kap});
 }
 
 int PaketYazici::Alan(std::string_view ad, TFieldType tur, int boyut) {
