@@ -18,6 +18,8 @@ PACKAGES=(
   libfreexl-dev libhpdf-dev libjpeg-dev libgtest-dev libgmock-dev
   # running, tests and screenshots
   xvfb xauth imagemagick curl locales fonts-dejavu-core
+  # profiling (perf record / perf report on the benchmarks)
+  linux-perf
 )
 
 missing=()

@@ -18,6 +18,7 @@
 #include <ctime>
 #include <vector>
 
+#include "bench/ortak/sonuc.h"
 #include "izgara_ortak.h"
 #include "platform/grid/excelkaydet.h"
 #include "platform/grid/izgara.h"
@@ -231,5 +232,15 @@ int main(int argc, char** argv) {
     return QStringLiteral("%1 rows x %2 columns, %3 MB").arg(n).arg(iz.GorunurKolonlar().size()).arg(QFileInfo(yol).size() / 1048576.0, 0, 'f', 1);
   });
   std::printf("data set memory: %.1f MB\n", ds.BellekKullanimi() / 1048576.0);
+  TSonucSatiri("izgara")
+      .Ekle("satir", n)
+      .Ekle("bagla_ms", bagla, 2)
+      .Ekle("bagla_ilk_cizim_ms", ilk, 2)
+      .Ekle("cizim_ortanca_ms", Ortanca(sureler), 2)
+      .Ekle("cizim_islemci_95_ms", cpu[cpu.size() * 95 / 100], 2)
+      .Ekle("bellek_mb", ds.BellekKullanimi() / 1048576.0)
+      .Ekle("hedef_bagla_ilk_cizim_ms", 15)
+      .Ekle("hedef_cizim_ms", 4)
+      .Yaz();
   return 0;
 }

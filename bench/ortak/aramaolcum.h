@@ -62,4 +62,30 @@ inline double CurlIleAra(const TSunucuSureci& s, const QString& govdeDosyasi) {
   return kod == 0 ? ms : -1;
 }
 
+// One fetch of the search answer by curl, split by curl's own clock: the server's own time (from
+// the request sent to the first byte of the answer: the server writes the whole answer before
+// sending it), the transfer of the answer, and the whole; -1 when curl fails. The answer is
+// kept in cikti when given.
+struct CurlOlcumu {
+  double sunucuMs = -1, aktarimMs = -1, toplamMs = -1;
+};
+inline CurlOlcumu CurlIleOlc(const TSunucuSureci& s, const QString& govdeDosyasi, const QString& cikti = QString()) {
+  QProcess curl;
+  curl.start(QStringLiteral("/usr/bin/curl"),
+             {QStringLiteral("-s"), QStringLiteral("-o"), cikti.isEmpty() ? QStringLiteral("/dev/null") : cikti,
+              QStringLiteral("-w"), QStringLiteral("%{time_pretransfer} %{time_starttransfer} %{time_total}"),
+              QStringLiteral("--noproxy"), QStringLiteral("*"), QStringLiteral("-H"),
+              QStringLiteral("Content-Type: application/json"), QStringLiteral("--data-binary"), u'@' + govdeDosyasi,
+              s.Adres() + QStringLiteral("datasnap/rest/TServerMethods1/StokAraGetirDravik")});
+  CurlOlcumu o;
+  if (!curl.waitForFinished(600000) || curl.exitCode() != 0) return o;
+  const QList<QByteArray> t = curl.readAllStandardOutput().split(' ');
+  if (t.size() != 3) return o;
+  const double hazir = t[0].toDouble(), ilkBayt = t[1].toDouble(), son = t[2].toDouble();
+  o.sunucuMs = (ilkBayt - hazir) * 1000;
+  o.aktarimMs = (son - ilkBayt) * 1000;
+  o.toplamMs = son * 1000;
+  return o;
+}
+
 }  // namespace aramaolcum

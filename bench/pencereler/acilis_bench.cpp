@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench/ortak/sonuc.h"
 #include "mainwindow/Unit1.h"
 #include "platform/controls/gorunum.h"
 #include "platform/controls/mesajkutusu.h"
@@ -96,5 +97,12 @@ int main(int argc, char** argv) {
   std::printf("program başı -> giriş penceresi (ilk tur): %.1f ms\n", uygulamaMs + girisPenceresi.front());
   std::printf("\"Giriş\" -> dolu ana pencere (başlık, sayaçlar, afişler; ortanca, %d tur): %.1f ms\n", turlar,
               Orta(anaPencere));
+  TSonucSatiri("acilis")
+      .Ekle("uygulama_ms", uygulamaMs)
+      .Ekle("giris_penceresi_ms", Orta(girisPenceresi))
+      .Ekle("ilk_giris_penceresi_ms", uygulamaMs + girisPenceresi.front())
+      .Ekle("ana_pencere_ms", Orta(anaPencere))
+      .Ekle("tur", turlar)
+      .Yaz();
   return 0;
 }

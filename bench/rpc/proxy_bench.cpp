@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench/ortak/sonuc.h"
 #include "platform/core/paket.h"
 #include "platform/core/veriseti.h"
 #include "platform/rpc/dsbaglanti.h"
@@ -101,6 +102,7 @@ int main(int argc, char** argv) {
     sayilar.emplace_back(a, ProxyCagir(sunucu, a, &ms));
   }
   std::printf("\n%-8s %-16s %8s %10s %10s %7s\n", "hedef", "metin", "satır", "proxy_ms", "curl_ms", "oran");
+  TSonucSatiri sonuc("proxy");
   for (const int hedef : {1000, 10000, 100000}) {
     const QString metin = EnYakinMetin(sayilar, hedef);
     QTemporaryFile govde;
@@ -117,9 +119,12 @@ int main(int argc, char** argv) {
     const double p = Ortanca(proxy), c = Ortanca(curl);
     std::printf("%-8d %-16s %8d %10.1f %10.1f %7.2f\n", hedef, qPrintable(u'"' + metin + u'"'), satir, p, c, c > 0 ? p / c : 0);
     std::fflush(stdout);
+    const std::string k = "_" + std::to_string(hedef);
+    sonuc.Ekle("satir" + k, satir).Ekle("proxy" + k, p).Ekle("curl" + k, c).Ekle("oran" + k, c > 0 ? p / c : 0, 2);
   }
   const long kb = TepeBellekKb();
   std::printf("\nistemci tepe bellek (VmHWM): %.1f MB (hedef < 250 MB)\n", kb / 1024.0);
   std::printf("hedef: proxy süresi <= 1.5 x curl\n");
+  sonuc.Ekle("tepe_bellek_mb", kb / 1024.0).Ekle("hedef_oran", 1.5, 2).Ekle("hedef_tepe_bellek_mb", 250).Yaz();
   return 0;
 }

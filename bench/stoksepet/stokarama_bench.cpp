@@ -1,14 +1,18 @@
 // The stock search as the user sees it: from Enter in the search box to the grid attached
-// again with the count in the page caption, for about 1,000, 10,000 and 100,000 stocks, next to
-// curl's fetch of the same answer from the same server; and the main thread's longest stall
-// meanwhile, measured by a 1 ms timer.
+// again with the count in the page caption, for about 1,000, 10,000 and 100,000 stocks, and where
+// that time goes: the server's own time and the transfer (curl's clock, fetching the same answer
+// from the same server), the decode (PaketiYukle of that answer), the attach (the main thread's
+// hand-over: from the loaded set reaching the page's set to the caption written); and the main
+// thread's longest stall meanwhile, measured by a 1 ms timer.
 //
-//   QT_QPA_PLATFORM=offscreen stokarama_bench [--tekrar N]
+//   QT_QPA_PLATFORM=offscreen stokarama_bench [--tekrar N] [--stoklar N (catalogue size, default 100000)]
 //
-// Goals: at most 1.5 x curl for 10,000 and 100,000 stocks; no main-thread stall over 50 ms.
+// Goals: Enter -> grid within 300 ms for 100,000 stocks and 50 ms for about 10,000; no
+// main-thread stall over 50 ms. Medians of N runs (default 5); the stall is the longest of all.
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLineEdit>
@@ -31,6 +35,8 @@
 #include "session/proxim.h"
 #include "tests/ortak/sunucusureci.h"
 #include "bench/ortak/aramaolcum.h"
+#include "bench/ortak/sonuc.h"
+#include "platform/core/paket.h"
 
 namespace {
 
@@ -38,6 +44,7 @@ using namespace aramaolcum;
 
 struct Olcum {
   double ms = 0;
+  double baglamaMs = 0;  // from the page's set taking the loaded rows to the caption written
   double enUzunDurma = 0;
   int satir = 0;
 };
@@ -47,11 +54,18 @@ Olcum Ara(TForm1& f, const QString& metin) {
   Olcum o;
   f.araedit->setText(metin);
   bool bitti = false;
-  auto c = QObject::connect(f.StokSayfasi, &TStokSayfasi::AramaBitti, [&](bool) { bitti = true; });
+  qint64 teslim = -1;
+  QElapsedTimer saat;
+  auto c = QObject::connect(f.StokSayfasi, &TStokSayfasi::AramaBitti, [&](bool) {
+    bitti = true;
+    if (teslim >= 0) o.baglamaMs = (saat.nsecsElapsed() - teslim) / 1e6;
+  });
+  auto v = QObject::connect(f.stok, &TClientDataSet::DataChanged, [&] {
+    if (teslim < 0) teslim = saat.nsecsElapsed();
+  });
   QTimer nabiz;
   nabiz.setTimerType(Qt::PreciseTimer);
   nabiz.setInterval(1);
-  QElapsedTimer saat;
   qint64 son = 0;
   QObject::connect(&nabiz, &QTimer::timeout, [&] {
     const qint64 simdi = saat.nsecsElapsed();
@@ -67,6 +81,7 @@ Olcum Ara(TForm1& f, const QString& metin) {
   o.enUzunDurma = std::max(o.enUzunDurma, (simdi - son) / 1e6);
   nabiz.stop();
   QObject::disconnect(c);
+  QObject::disconnect(v);
   o.satir = f.stok->RecordCount();
   return o;
 }
@@ -77,9 +92,12 @@ int main(int argc, char** argv) {
   QApplication uyg(argc, argv);
   const int tekrar = TekrarSayisi(uyg.arguments());
 
-  std::printf("sunucu hazırlanıyor (--stoklar 100000)...\n");
+  const QStringList arg = uyg.arguments();
+  const int stokIndeksi = arg.indexOf(QStringLiteral("--stoklar"));
+  const int stoklar = stokIndeksi > 0 && stokIndeksi + 1 < arg.size() ? std::max(1000, arg[stokIndeksi + 1].toInt()) : 100000;
+  std::printf("sunucu hazırlanıyor (--stoklar %d)...\n", stoklar);
   std::fflush(stdout);
-  TSunucuSureci sunucu({QStringLiteral("--stoklar"), QStringLiteral("100000")});
+  TSunucuSureci sunucu({QStringLiteral("--stoklar"), QString::number(stoklar)});
   if (!sunucu.Baslat(900000)) {
     std::fprintf(stderr, "sunucu başlamadı: %s\n", qPrintable(sunucu.Hata()));
     return 1;
@@ -112,32 +130,65 @@ int main(int argc, char** argv) {
   for (const auto& [a, n] : sayilar) std::printf(" \"%s\"=%d", qPrintable(a), n);
   std::printf("\n");
 
-  std::printf("\n%-8s %-14s %8s %10s %10s %7s %12s\n", "hedef", "metin", "satır", "enter_ms", "curl_ms", "oran",
-              "durma_ms");
+  std::printf("\n%-7s %-13s %7s | %8s %8s %8s %8s | %8s %8s | %8s\n", "hedef", "metin", "satır", "sunucu", "aktarım",
+              "çözme", "bağlama", "toplam", "curl", "durma");
+  std::printf("%-7s %-13s %7s | %8s %8s %8s %8s | %8s %8s | %8s\n", "", "", "", "ms", "ms", "ms", "ms", "ms", "ms", "ms");
+  TSonucSatiri sonuc("stokarama");
+  std::printf("yük: %s", qPrintable(QString::fromLatin1([] {
+                QFile f(QStringLiteral("/proc/loadavg"));
+                return f.open(QIODevice::ReadOnly) ? f.readLine() : QByteArray("?\n");
+              }())));
   double enUzun = 0;
-  for (const int hedef : {1000, 10000, 100000}) {
+  std::vector<int> hedefler = {1000, 10000, 100000};
+  while (hedefler.size() > 1 && hedefler.back() > stoklar) hedefler.pop_back();
+  if (stoklar > hedefler.back()) hedefler.push_back(stoklar);  // the whole catalogue ("% %")
+  for (const int hedef : hedefler) {
     const QString metin = EnYakinMetin(sayilar, hedef);
-    QTemporaryFile govde;
+    QTemporaryFile govde, cevap;
     AramaGovdesiYaz(govde, metin, f.sbilgi.get());
+    cevap.open();
 
-    std::vector<double> enter, curl, durma;
+    std::vector<double> enter, baglama, durma, curl, sunucuMs, aktarim, cozme;
     int satir = 0;
     for (int t = 0; t < tekrar; ++t) {
       const Olcum o = Ara(f, metin);
       satir = o.satir;
       enter.push_back(o.ms);
+      baglama.push_back(o.baglamaMs);
       durma.push_back(o.enUzunDurma);
-      curl.push_back(CurlIleAra(sunucu, govde.fileName()));
+      const CurlOlcumu c = CurlIleOlc(sunucu, govde.fileName(), t == 0 ? cevap.fileName() : QString());
+      curl.push_back(c.toplamMs);
+      sunucuMs.push_back(c.sunucuMs);
+      aktarim.push_back(c.aktarimMs);
     }
-    const double e = Ortanca(enter), c = Ortanca(curl);
+    {  // the decode of the same answer, as the search's worker does it
+      QFile dosya(cevap.fileName());
+      dosya.open(QIODevice::ReadOnly);
+      const QByteArray bayt = dosya.readAll();
+      for (int t = 0; t < tekrar; ++t) {
+        TClientDataSet ds;
+        QElapsedTimer z;
+        z.start();
+        PaketiYukle(TVeriPaketi(bayt, 0), ds);
+        cozme.push_back(z.nsecsElapsed() / 1e6);
+      }
+    }
     const double d = *std::max_element(durma.begin(), durma.end());
     enUzun = std::max(enUzun, d);
-    std::printf("%-8d %-14s %8d %10.1f %10.1f %7.2f %12.1f\n", hedef, qPrintable(u'"' + metin + u'"'), satir, e, c,
-                c > 0 ? e / c : 0, d);
+    const double e = Ortanca(enter), b = Ortanca(baglama), c = Ortanca(curl), sm = Ortanca(sunucuMs),
+                 a = Ortanca(aktarim), z = Ortanca(cozme);
+    std::printf("%-7d %-13s %7d | %8.1f %8.1f %8.1f %8.1f | %8.1f %8.1f | %8.1f\n", hedef,
+                qPrintable(u'"' + metin + u'"'), satir, sm, a, z, b, e, c, d);
     std::fflush(stdout);
+    const std::string k = "_" + std::to_string(hedef);
+    sonuc.Ekle("satir" + k, satir).Ekle("sunucu" + k, sm).Ekle("aktarim" + k, a).Ekle("cozme" + k, z)
+        .Ekle("baglama" + k, b).Ekle("toplam" + k, e).Ekle("curl" + k, c);
   }
   std::printf("\nbaşlık: %s\n", qPrintable(f.sPageControl1->Baslik(0)));
-  std::printf("hedef: enter->grid <= 1.5 x curl (10.000 ve 100.000), ana iş parçacığı durması <= 50 ms; en uzun: %.1f ms\n",
-              enUzun);
+  std::printf("hedef: enter->grid <= 300 ms (100.000), <= 50 ms (10.000), ana iş parçacığı durması <= 50 ms; "
+              "en uzun: %.1f ms\n", enUzun);
+  sonuc.Ekle("durma_enuzun", enUzun).Ekle("tekrar", tekrar).Ekle("stoklar", stoklar);
+  sonuc.Ekle("hedef_toplam_100000", 300).Ekle("hedef_toplam_10000", 50).Ekle("hedef_durma", 50);
+  sonuc.Yaz();
   return 0;
 }

@@ -5,10 +5,13 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <algorithm>
+#include <vector>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <sqlite3.h>
 
+#include "bench/ortak/sonuc.h"
 #include "platform/core/paket.h"
 #include "session/kayitjson.h"
 #include "veritabani.h"
@@ -33,19 +36,38 @@ int main(int argc, char** argv) {
   const YontemIsleyici* ara = tablo.Bul(QStringLiteral("StokAraGetirDravik"));
   TSonucBilgisi k;
   k.SetCARINO(1);
-  for (const char* metin : {"%", "A", "FREN", "ŞANZIMAN DOBLO", "04465"}) {
-    Cagri c;
-    c.yontem = QStringLiteral("StokAraGetirDravik");
-    c.girdiler = {QString::fromUtf8(metin), KayitJsonYaz(&k)};
-    c.db = db;
-    Yanit y;
-    t.restart();
-    (*ara)(c, y);
-    const qint64 ms = t.elapsed();
-    TClientDataSet ds;
-    PaketiYukle(TVeriPaketi(QByteArray::fromStdString(y.Ogeler().back().json)), ds);
-    std::printf("search \"%s\": %d rows, %zu packet bytes, %lld ms\n", metin, ds.RecordCount(),
-                y.Ogeler().back().json.size(), static_cast<long long>(ms));
+  // the method as the server runs it (no HTTP): median of 5 runs per text
+  TSonucSatiri sonuc("sunucu_arama");
+  sonuc.Ekle("stok", adet);
+  const struct {
+    const char* ad;
+    const char* metin;
+  } aramalar[] = {{"hepsi", "%"}, {"a", "A"}, {"fren", "FREN"}, {"sanziman_doblo", "ŞANZIMAN DOBLO"},
+                  {"kod", "04465"}, {"yok", "ZZQQXX"}};
+  for (const auto& a : aramalar) {
+    std::vector<double> sure;
+    int satir = 0;
+    std::size_t bayt = 0;
+    for (int tekrar = 0; tekrar < 5; ++tekrar) {
+      Cagri c;
+      c.yontem = QStringLiteral("StokAraGetirDravik");
+      c.girdiler = {QString::fromUtf8(a.metin), KayitJsonYaz(&k)};
+      c.db = db;
+      Yanit y;
+      QElapsedTimer s;
+      s.start();
+      (*ara)(c, y);
+      sure.push_back(s.nsecsElapsed() / 1e6);
+      bayt = y.Ogeler().back().json.size();
+      if (tekrar == 0) {
+        TClientDataSet ds;
+        PaketiYukle(TVeriPaketi(QByteArray::fromStdString(y.Ogeler().back().json)), ds);
+        satir = ds.RecordCount();
+      }
+    }
+    std::sort(sure.begin(), sure.end());
+    std::printf("search \"%s\": %d rows, %zu packet bytes, %.1f ms (median of 5)\n", a.metin, satir, bayt, sure[2]);
+    sonuc.Ekle(std::string("satir_") + a.ad, satir).Ekle(std::string("ms_") + a.ad, sure[2]);
   }
   t.restart();
   int resim = 0;
@@ -55,5 +77,6 @@ int main(int argc, char** argv) {
   for (int no = 1; no <= 50; ++no) StokResmi(db, no);
   std::printf("pictures again (cache): %lld ms\n", static_cast<long long>(t.elapsed()));
   sqlite3_close(db);
+  sonuc.Yaz();
   return 0;
 }

@@ -15,6 +15,7 @@
 
 #include <time.h>
 
+#include "bench/ortak/sonuc.h"
 #include "platform/core/paket.h"
 
 namespace {
@@ -164,7 +165,8 @@ int main(int argc, char** argv) {
   }
 
   std::printf("paket: %d satır x 40 sütun (10 tamsayı, 15 ondalıklı, 15 metin), %.1f MB\n", kSatir, mb);
-  std::printf("yazma (PaketYazici): %.3f s, %.0f MB/s (işlemci süresi %.3f s)\n", yazmaSn, mb / yazmaSn, yazmaCpu);
+  std::printf("yazma (PaketYazici): %.3f s, %.0f MB/s (işlemci süresiyle %.3f s, %.0f MB/s)\n", yazmaSn, mb / yazmaSn,
+              yazmaCpu, mb / yazmaCpu);
   std::printf("yükleme (PaketiYukle): %.3f s, %.0f MB/s (işlemci süresiyle %.0f MB/s)\n", yuklemeSn, mb / yuklemeSn,
               mb / yuklemeCpu);
   std::printf("taban (aynı değerlerin düz kopyası): %.3f s, %.0f MB/s\n", tabanSn, mb / tabanSn);
@@ -175,5 +177,21 @@ int main(int argc, char** argv) {
               "en yüksek %.1f MB\n",
               rssBaslangic / 1024.0, rssVeriSeti / 1024.0, (rssVeriSeti - rssBaslangic) / 1024.0,
               DurumKB("VmHWM:") / 1024.0);
+  std::printf("hedef: yazma >= 1000 MB/s, yükleme <= 1.5 x taban\n");
+  TSonucSatiri("paket")
+      .Ekle("mb", mb)
+      .Ekle("yazma_mbs", mb / yazmaSn, 0)
+      .Ekle("yazma_islemci_mbs", mb / yazmaCpu, 0)
+      .Ekle("yukleme_s", yuklemeSn, 3)
+      .Ekle("yukleme_islemci_s", yuklemeCpu, 3)
+      .Ekle("taban_s", tabanSn, 3)
+      .Ekle("taban_islemci_s", tabanCpu, 3)
+      .Ekle("oran", yuklemeSn / tabanSn, 2)
+      .Ekle("oran_islemci", yuklemeCpu / tabanCpu, 2)
+      .Ekle("bellek_fark_mb", (rssVeriSeti - rssBaslangic) / 1024.0)
+      .Ekle("hedef_yazma_mbs", 1000)
+      .Ekle("hedef_oran", 1.5, 2)
+      .Ekle("hedef_bellek_fark_mb", 80)
+      .Yaz();
   return 0;
 }

@@ -5,6 +5,9 @@
 #include <QStringView>
 
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -141,6 +144,45 @@ struct Sutun {
            bas.capacity() * 4 + uz.capacity() * 4 + metin.capacity();
   }
 };
+
+// Columns that are no longer needed. A large data set takes a while to give its memory back
+// (tens of milliseconds for 100,000 rows): that is done by a thread of its own, so that a window
+// replacing or closing a large list does not wait for it. Small ones go at once.
+void SutunlariBirak(std::vector<std::unique_ptr<Sutun>>&& sutunlar) {
+  std::size_t bellek = 0;
+  for (const auto& s : sutunlar) bellek += s->Bellek();
+  if (bellek < (std::size_t{4} << 20)) {
+    sutunlar.clear();
+    return;
+  }
+  struct Birakici {
+    std::mutex kilit;
+    std::condition_variable uyandir;
+    std::vector<std::vector<std::unique_ptr<Sutun>>> kuyruk;
+  };
+  // made once and never destroyed: the thread may still be freeing while the program ends
+  static Birakici* const b = [] {
+    auto* yeni = new Birakici;
+    std::thread([yeni] {
+      for (;;) {
+        std::vector<std::vector<std::unique_ptr<Sutun>>> is;
+        {
+          std::unique_lock<std::mutex> k(yeni->kilit);
+          yeni->uyandir.wait(k, [yeni] { return !yeni->kuyruk.empty(); });
+          is.swap(yeni->kuyruk);
+        }
+        is.clear();
+      }
+    }).detach();
+    return yeni;
+  }();
+  {
+    std::lock_guard<std::mutex> k(b->kilit);
+    b->kuyruk.push_back(std::move(sutunlar));
+  }
+  b->uyandir.notify_one();
+  sutunlar.clear();
+}
 
 QString TurAdi(TFieldType t) {
   switch (t) {
@@ -476,7 +518,7 @@ void TField::Clear() {
 // ---------------------------------------------------------------- TClientDataSet
 
 TClientDataSet::TClientDataSet(QObject* parent) : QObject(parent), d(std::make_unique<Impl>()) {}
-TClientDataSet::~TClientDataSet() = default;
+TClientDataSet::~TClientDataSet() { SutunlariBirak(std::move(d->sutunlar)); }
 
 void TClientDataSet::VeriDegisti() {
   if (d->kapali > 0) d->bekleyen = true;
@@ -507,7 +549,7 @@ void TClientDataSet::Close() {
   d->duzenleme = false;
   d->tampon.clear();
   d->tamponDegisti.clear();
-  d->sutunlar.clear();
+  SutunlariBirak(std::move(d->sutunlar));
   d->satir = 0;
   d->aktif = false;
   d->cur = -1;
@@ -523,6 +565,7 @@ void TClientDataSet::VeriAl(TClientDataSet& kaynak) {
   d->duzenleme = false;
   d->tampon.clear();
   d->tamponDegisti.clear();
+  SutunlariBirak(std::move(d->sutunlar));
   d->sutunlar = std::move(k.sutunlar);
   for (auto& s : d->sutunlar) s->alan->ds_ = this;
   d->satir = k.satir;
