@@ -6,6 +6,7 @@
 // thread's longest stall meanwhile, measured by a 1 ms timer.
 //
 //   QT_QPA_PLATFORM=offscreen stokarama_bench [--tekrar N] [--stoklar N (catalogue size, default 100000)]
+//                                              [--db PATH (a catalogue made before by dravik-server --stoklar N)]
 //
 // Goals: Enter -> grid within 300 ms for 100,000 stocks and 50 ms for about 10,000; no
 // main-thread stall over 50 ms. Medians of N runs (default 5); the stall is the longest of all.
@@ -97,7 +98,10 @@ int main(int argc, char** argv) {
   const int stoklar = stokIndeksi > 0 && stokIndeksi + 1 < arg.size() ? std::max(1000, arg[stokIndeksi + 1].toInt()) : 100000;
   std::printf("sunucu hazırlanıyor (--stoklar %d)...\n", stoklar);
   std::fflush(stdout);
-  TSunucuSureci sunucu({QStringLiteral("--stoklar"), QString::number(stoklar)});
+  QStringList sunucuArg{QStringLiteral("--stoklar"), QString::number(stoklar)};
+  const int dbIndeksi = arg.indexOf(QStringLiteral("--db"));
+  if (dbIndeksi > 0 && dbIndeksi + 1 < arg.size()) sunucuArg << QStringLiteral("--db") << arg[dbIndeksi + 1];
+  TSunucuSureci sunucu(sunucuArg);
   if (!sunucu.Baslat(900000)) {
     std::fprintf(stderr, "sunucu başlamadı: %s\n", qPrintable(sunucu.Hata()));
     return 1;
