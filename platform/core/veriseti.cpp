@@ -544,12 +544,17 @@ void TClientDataSet::Open() {
   VeriDegisti();
 }
 
-void TClientDataSet::Close() {
+void TClientDataSet::Close() { Kapat(true); }
+
+void TClientDataSet::Kapat(bool arkada) {
   bool degisti = d->aktif || !d->sutunlar.empty() || d->satir > 0;
   d->duzenleme = false;
   d->tampon.clear();
   d->tamponDegisti.clear();
-  SutunlariBirak(std::move(d->sutunlar));
+  if (arkada)
+    SutunlariBirak(std::move(d->sutunlar));
+  else
+    d->sutunlar.clear();
   d->satir = 0;
   d->aktif = false;
   d->cur = -1;
@@ -557,7 +562,9 @@ void TClientDataSet::Close() {
   if (degisti) VeriDegisti();
 }
 
-void TClientDataSet::ClearFields() { Close(); }
+// A fill that starts over (the packet reader on its worker) gives the memory back itself: the
+// thread that fills is the one that waits, and the old rows are gone before the new ones come.
+void TClientDataSet::ClearFields() { Kapat(false); }
 
 void TClientDataSet::VeriAl(TClientDataSet& kaynak) {
   if (&kaynak == this) return;

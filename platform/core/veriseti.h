@@ -84,7 +84,7 @@ class TClientDataSet : public QObject {
   // --- state
   bool Active() const;
   void Open();   // opens with the current fields (an empty set when none)
-  void Close();  // drops fields and rows
+  void Close();  // drops fields and rows (a large set's memory is given back by a thread of its own)
   int RecordCount() const;
   int FieldCount() const;
   TField* Fields(int i) const;
@@ -123,7 +123,7 @@ class TClientDataSet : public QObject {
   QString DisplayTextAt(int row, int col) const;
 
   // --- building (packet decoder, tests, server side)
-  void ClearFields();                                       // closed, no fields, no rows
+  void ClearFields();                                       // closed, no fields, no rows (memory freed here)
   // Takes over the fields and rows of kaynak, which is left closed and empty (a load filled
   // aside is handed to the set a grid shows in one step; views hear of it once).
   void VeriAl(TClientDataSet& kaynak);
@@ -184,6 +184,7 @@ class TClientDataSet : public QObject {
 
  private:
   friend class TField;
+  void Kapat(bool arkada);  // Close; arkada: a large set's memory freed by the releasing thread
   void VeriDegisti();
   void KayitDegisti(int row);
   void KonumDegisti();
