@@ -167,12 +167,14 @@ static QString UcluSorgu(const QStringList& kelimeler) {
 // all three-letter pieces of the words. A narrow result is looked up through the index and sorted;
 // a wide one (a quarter of the catalogue or more) is read in the order of the sort key's index,
 // which needs no sorting.
+namespace {
 struct AramaKosulu {
   QString kosul;
   QStringList metinler;  // bound to ?2, ?3 ...
 };
+}  // namespace
 
-AramaKosulu StokAramaKosulu(sqlite3* db, const QString& kod) {
+static AramaKosulu StokAramaKosulu(sqlite3* db, const QString& kod) {
   bool hepsi = false;
   const QStringList kelimeler = AramaKelimeleri(kod, &hepsi);
   // No stock's search text holds that many different words (and SQL would refuse the query).
