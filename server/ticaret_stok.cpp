@@ -144,7 +144,9 @@ std::string StokPaketiYaz(sqlite3* db, int carino, bool kampanyali, const QStrin
 // Every word of the text must occur in the stock's folded search text (name, brand, model,
 // other name, barcode, finish/OEM/maker codes; codes also without their punctuation).
 // "%" or "*" alone lists the whole catalogue; a blank text lists nothing.
+// A text longer than kEnUzunArama characters lists nothing and is not looked at further.
 static constexpr int kEnFazlaKelime = 60;
+static constexpr qsizetype kEnUzunArama = 1000;
 
 static void StokAraGetirDravik(Cagri& c, Yanit& y) {
   const QString kod = c.Text(0);
@@ -152,7 +154,8 @@ static void StokAraGetirDravik(Cagri& c, Yanit& y) {
   const int carino = bilgi ? bilgi->CARINO() : 0;
   const bool kampanyali = !bilgi || Kampanyali(bilgi->MusteriTipi());
   bool hepsi = false;
-  const QStringList kelimeler = AramaKelimeleri(kod, &hepsi);
+  const QStringList kelimeler =
+      kod.size() > kEnUzunArama ? QStringList(kEnFazlaKelime + 1, QString()) : AramaKelimeleri(kod, &hepsi, kEnFazlaKelime + 1);
   QString kosul;
   if (kelimeler.size() > kEnFazlaKelime) {
     // No stock's search text holds that many different words (and SQL would refuse the query).
