@@ -113,6 +113,8 @@ bool TForm1::GirisVeYetkiAyarla() {
     ProgramiBitir();
     return false;
   }
+  // from now on every call and the notification channel say who calls
+  bagc->KimlikAyarla(sbilgi->BILGISAYARID(), sbilgi->ADI());
   RolKurallariUygula();
   return true;
 }

@@ -40,6 +40,9 @@ TGeriBildirimKanali::TGeriBildirimKanali(const TSQLConnection& baglanti, std::fu
   m.ManagerId = QStringLiteral("KolmarenId");
   m.HostName = baglanti.Params.value(QStringLiteral("HostName"));
   m.Port = baglanti.Params.value(QStringLiteral("Port"));
+  m.SertifikaDosyasi = baglanti.SertifikaDosyasi;
+  m.Kimlik = baglanti.Kimlik();
+  m.Kullanici = baglanti.Kullanici();
   m.RegisterCallback(std::make_unique<TGeriBildirim>(kKanal, std::move(geldi)));
 }
 

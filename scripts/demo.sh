@@ -33,7 +33,7 @@ trap temizle EXIT INT TERM
 mkdir -p "$DEMO_DIZIN/config/dravik" "$DEMO_DIZIN/data"
 printf '[kullanici]\r\nisim=%s\r\nsifre=1234\r\nhatırla=1\r\n' "$KULLANICI" > "$DEMO_DIZIN/config/dravik/ayar.ini"
 
-build/server/dravik-server --port 0 --web-port 0 --demo > "$DEMO_DIZIN/sunucu.log" 2>&1 &
+build/server/dravik-server --port 0 --web-port 0 --demo --yonetim > "$DEMO_DIZIN/sunucu.log" 2>&1 &
 SUNUCU_PID=$!
 PORT=""; WEB=""
 for _ in $(seq 1 600); do

@@ -14,7 +14,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-webengine-dev libqt6webenginecore6-bin
   qt6-image-formats-plugins libqt6sql6-sqlite libgl-dev libglx-dev libopengl-dev libvulkan-dev
   # libraries
-  libsimdjson-dev libcpp-httplib-dev libcurl4-openssl-dev libsqlite3-dev
+  libsimdjson-dev libcpp-httplib-dev libcurl4-openssl-dev libsqlite3-dev libboost-dev libssl-dev openssl
   libfreexl-dev libhpdf-dev libjpeg-dev libgtest-dev libgmock-dev
   # running, tests and screenshots
   xvfb xauth imagemagick curl locales fonts-dejavu-core

@@ -1,59 +1,40 @@
 #include "bildirim.h"
 
-#include <chrono>
+#include "tasima.h"
 
-std::shared_ptr<BildirimMerkezi::Dinleyici> BildirimMerkezi::Kaydol(const QString& kanal, const QString& id) {
-  auto d = std::make_shared<Dinleyici>();
-  d->kanal = kanal;
-  d->id = id;
+std::uint64_t BildirimMerkezi::Kaydol(const QString& kanal, const QString& id, std::shared_ptr<OlayAkisi> akis) {
   std::lock_guard<std::mutex> k(kilit_);
-  dinleyiciler_.emplace(kanal, d);
-  return d;
+  const std::uint64_t no = ++sonNo_;
+  dinleyiciler_.emplace(no, Dinleyici{kanal, id, std::move(akis)});
+  return no;
 }
 
-void BildirimMerkezi::Birak(const std::shared_ptr<Dinleyici>& d) {
+void BildirimMerkezi::Birak(std::uint64_t no) {
   std::lock_guard<std::mutex> k(kilit_);
-  auto [b, s] = dinleyiciler_.equal_range(d->kanal);
-  for (auto it = b; it != s; ++it) {
-    if (it->second == d) {
-      dinleyiciler_.erase(it);
-      break;
-    }
-  }
+  dinleyiciler_.erase(no);
 }
 
 int BildirimMerkezi::Yayinla(const QString& kanal, const std::string& json) {
+  const std::string olay = "event: bildirim\ndata: " + json + "\n\n";
   int n = 0;
-  {
-    std::lock_guard<std::mutex> k(kilit_);
-    auto [b, s] = dinleyiciler_.equal_range(kanal);
-    for (auto it = b; it != s; ++it) {
-      it->second->kuyruk.push_back(json);
-      ++n;
-    }
+  std::lock_guard<std::mutex> k(kilit_);
+  for (auto& [no, d] : dinleyiciler_) {
+    if (d.kanal != kanal) continue;
+    d.akis->Gonder(olay);  // only queued: the event loop writes it
+    ++n;
   }
-  kosul_.notify_all();
   return n;
-}
-
-bool BildirimMerkezi::Bekle(const std::shared_ptr<Dinleyici>& d, int ms, std::string* json) {
-  std::unique_lock<std::mutex> k(kilit_);
-  kosul_.wait_for(k, std::chrono::milliseconds(ms), [&] { return d->bitti || !d->kuyruk.empty(); });
-  if (d->bitti || d->kuyruk.empty()) return false;
-  *json = std::move(d->kuyruk.front());
-  d->kuyruk.pop_front();
-  return true;
 }
 
 int BildirimMerkezi::DinleyiciSayisi(const QString& kanal) const {
   std::lock_guard<std::mutex> k(kilit_);
-  return int(dinleyiciler_.count(kanal));
+  int n = 0;
+  for (const auto& [no, d] : dinleyiciler_) n += d.kanal == kanal ? 1 : 0;
+  return n;
 }
 
 void BildirimMerkezi::HepsiniBitir() {
-  {
-    std::lock_guard<std::mutex> k(kilit_);
-    for (auto& [ad, d] : dinleyiciler_) d->bitti = true;
-  }
-  kosul_.notify_all();
+  std::lock_guard<std::mutex> k(kilit_);
+  for (auto& [no, d] : dinleyiciler_) d.akis->Kapat();
+  dinleyiciler_.clear();
 }

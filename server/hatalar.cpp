@@ -53,6 +53,11 @@ std::optional<HataTanimi> HataTablosu::Al(const QString& anahtar) {
   return h;
 }
 
+bool HataTablosu::Var(const QString& anahtar) const {
+  std::lock_guard<std::mutex> k(kilit_);
+  return hatalar_.count(anahtar) > 0;
+}
+
 void HataTablosu::Temizle() {
   std::lock_guard<std::mutex> k(kilit_);
   hatalar_.clear();

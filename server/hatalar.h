@@ -31,6 +31,7 @@ class HataTablosu {
   void Kur(const QString& anahtar, const HataTanimi& hata);
   // The fault for this key, counted as used; nothing when none is set.
   std::optional<HataTanimi> Al(const QString& anahtar);
+  bool Var(const QString& anahtar) const;  // a fault is set for this key (nothing is used up)
   void Temizle();
   QJsonObject Durum() const;
 

@@ -47,11 +47,12 @@ QString KodKatla(const QString& metin) {
   return sonuc;
 }
 
-QStringList AramaKelimeleri(const QString& metin, bool* hepsi) {
+QStringList AramaKelimeleri(const QString& metin, bool* hepsi, qsizetype enCok) {
   QStringList kelimeler;
   bool joker = false;
   const QStringList parcalar = TurkceKatla(metin).split(u' ', Qt::SkipEmptyParts);
   for (QString k : parcalar) {
+    if (kelimeler.size() >= enCok) break;  // the pairwise check below stays small
     const qsizetype once = k.size();
     k.remove(u'%');
     k.remove(u'*');

@@ -16,8 +16,8 @@ QString KodKatla(const QString& metin);
 
 // The words of a search text, folded; the wildcards "%" and "*" are dropped, so a word made only
 // of them matches everything (and is not returned). Repeated words, and words contained in
-// another word of the text, are dropped.
-QStringList AramaKelimeleri(const QString& metin, bool* hepsi = nullptr);
+// another word of the text, are dropped. At most enCok words are taken (the rest is not read).
+QStringList AramaKelimeleri(const QString& metin, bool* hepsi = nullptr, qsizetype enCok = 1000);
 
 // A key whose plain (binary) order is the Turkish alphabetical order of the text, case-insensitive:
 // A B C Ç D E F G Ğ H I İ J K L M N O Ö P Q R S Ş T U Ü V W X Y Z, digits before letters.

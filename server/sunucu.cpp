@@ -1,6 +1,7 @@
-// The reference server's framework: HTTP listeners, dispatch of the remote methods by name,
+// The reference server's framework: the application port on the event-driven transport
+// (tasima.h), the web-host port, dispatch of the remote methods by name with the rights check,
 // one SQLite connection per worker thread, write methods in one transaction, the call log,
-// fault injection and the notification streams.
+// fault injection, the admin endpoints and the notification streams.
 
 #include "sunucu.h"
 
@@ -16,8 +17,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cctype>
 #include <atomic>
+#include <mutex>
 #include <chrono>
 #include <stdexcept>
 #include <thread>
@@ -27,7 +32,9 @@
 #include "hatalar.h"
 #include "icerik.h"
 #include "istekhafizasi.h"
+#include "tasima.h"
 #include "webhost.h"
+#include "yetki.h"
 #include "yontem.h"
 
 namespace {
@@ -78,7 +85,7 @@ sqlite3* BuIsParcacigininVeritabani(const std::string& yol) {
 
 // ---- faults that act on the connection itself
 
-// Closes the caller's socket without an answer: the worker's later writes fail and the
+// Closes a web-host caller's socket without an answer: the worker's later writes fail and the
 // client sees a connection closed with nothing received.
 void BaglantiyiKopar(const httplib::Request& req) {
   DIR* dizin = opendir("/proc/self/fd");
@@ -103,10 +110,15 @@ void BaglantiyiKopar(const httplib::Request& req) {
   closedir(dizin);
 }
 
-void JsonYaz(httplib::Response& res, int durum, std::string govde) {
-  res.status = durum;
-  res.body = std::move(govde);
-  res.set_header("Content-Type", "application/json; charset=utf-8");
+void JsonYaz(GidenCevap& res, int durum, std::string govde) {
+  res.durum = durum;
+  res.govde = std::move(govde);
+  res.tur = "application/json; charset=utf-8";
+}
+
+bool Loopback(const QString& adres) {
+  return adres == QLatin1String("127.0.0.1") || adres == QLatin1String("::1") || adres.startsWith(QLatin1String("127.")) ||
+         adres.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0;
 }
 
 void Uyu(int ms, const std::atomic<bool>& durdu) {
@@ -123,32 +135,43 @@ struct Sunucu::Impl {
   std::unique_ptr<QTemporaryDir> geciciDizin;
   YontemTablosu tablo;
   HataTablosu hatalar;
-  IstekHafizasi istekHafizasi;
   std::unique_ptr<CagriKaydi> kayit;
+  IstekHafizasi istekHafizasi;
   BildirimMerkezi bildirim;
-  httplib::Server api;
+  std::unique_ptr<HttpTasima> api;
   httplib::Server web;
-  std::thread apiIs, webIs;
+  std::thread webIs;
   int port = 0, webPort = 0;
   std::atomic<bool> durdu{false};
   bool basladi = false;
+  std::mutex yazmaKilidi;  // one write method at a time
 
   sqlite3* Vt() { return BuIsParcacigininVeritabani(vtYolu); }
-  void YollariKur();
-  void YontemCagir(const httplib::Request& req, httplib::Response& res, const QString& ad);
+  void WebKur();
+  void Isle(const GelenIstek& req, GidenCevap& res);
+  bool Yonetim(const GelenIstek& req, GidenCevap& res);
+  // The connection check's answer; it tells how long write answers are remembered.
+  void Pong(GidenCevap& res) {
+    res.basliklar.emplace_back(kIstekHafizasiBasligi, std::to_string(istekHafizasi.SureSaniye()));
+    JsonYaz(res, 200, "{\"result\":[\"pong\"]}");
+  }
+  std::function<void()> KanalAc(const GelenIstek& req, std::shared_ptr<OlayAkisi> akis);
+  void YontemCagir(const GelenIstek& req, GidenCevap& res, const QString& ad);
 };
 
-void Sunucu::Impl::YontemCagir(const httplib::Request& req, httplib::Response& res, const QString& ad) {
-  // the call as it came, for the log
+void Sunucu::Impl::YontemCagir(const GelenIstek& req, GidenCevap& res, const QString& ad) {
+  // an unknown method is answered before its body is read or logged
+  if (!tablo.Bul(ad)) return JsonYaz(res, 404, HataGovdesi(QStringLiteral("Sunucuda böyle bir yöntem yok: %1").arg(ad)));
+
   QJsonParseError pe{};
-  const QJsonDocument belge = QJsonDocument::fromJson(QByteArray::fromStdString(req.body), &pe);
+  const QJsonDocument belge = QJsonDocument::fromJson(QByteArray::fromRawData(req.govde.data(), qsizetype(req.govde.size())), &pe);
   const bool gecerli = pe.error == QJsonParseError::NoError && belge.isObject() &&
                        (belge.object().value(QStringLiteral("params")).isArray() ||
                         belge.object().value(QStringLiteral("params")).isUndefined());
   Cagri cagri;
   cagri.yontem = ad;
   if (gecerli) cagri.girdiler = belge.object().value(QStringLiteral("params")).toArray();
-  kayit->Ekle(ad, QJsonDocument(cagri.girdiler).toJson(QJsonDocument::Compact));
+  kayit->Ekle(ad, cagri.girdiler);
 
   YurutmeAyari ayar;
   bool kopar = false;
@@ -157,107 +180,101 @@ void Sunucu::Impl::YontemCagir(const httplib::Request& req, httplib::Response& r
       case HataTuru::Gecikme: Uyu(h->ms, durdu); break;
       case HataTuru::Hata: return JsonYaz(res, 500, HataGovdesi(h->mesaj));
       case HataTuru::KisaAkis: ayar.kisaAkis = true; break;
-      case HataTuru::BaglantiReddet: BaglantiyiKopar(req); return;
+      case HataTuru::BaglantiReddet: res.kopar = true; return;
       case HataTuru::BozukCevap: return JsonYaz(res, 200, "{\"result\":[1,{\"stream\":");
       case HataTuru::IsleyipKopar: kopar = true; break;
     }
   }
 
+  const QString kimlik = QString::fromUtf8(YuzdeCoz(req.Baslik("x-dravik-kimlik"))).trimmed();
+  const QString kullanici = QString::fromUtf8(YuzdeCoz(req.Baslik("x-dravik-kullanici"))).trimmed();
   ayar.gecerliGovde = gecerli;
   ayar.veritabani = [this] { return Vt(); };
   ayar.hafiza = &istekHafizasi;
-  ayar.istekNo = req.get_header_value(kIstekBasligi);
-  ayar.arayan = req.get_header_value("X-Dravik-Kimlik");
-  if (ayar.arayan.empty()) ayar.arayan = req.remote_addr;
-  ayar.govde = req.body;
+  ayar.istekNo = req.Baslik("x-dravik-istek");
+  ayar.arayan = req.Baslik("x-dravik-kimlik");
+  if (ayar.arayan.empty()) ayar.arayan = req.uzakAdres;
+  ayar.govde = req.govde;
+  ayar.yazmaKilidi = &yazmaKilidi;
+  ayar.hakDenetimi = [&](Cagri& c) { YetkiDenetle(c.db, c, kimlik, kullanici); };
   const IstekCevabi cevap = YontemYurut(tablo, cagri, ayar);
-  if (kopar) return BaglantiyiKopar(req);  // the work is done; its answer never leaves
+  if (kopar) {  // the work is done; its answer never leaves
+    res.kopar = true;
+    return;
+  }
   JsonYaz(res, cevap.durum, cevap.govde);
 }
 
-void Sunucu::Impl::YollariKur() {
-  using httplib::Request;
-  using httplib::Response;
+std::function<void()> Sunucu::Impl::KanalAc(const GelenIstek& req, std::shared_ptr<OlayAkisi> akis) {
+  static const QRegularExpression kAd(QStringLiteral("^/datasnap/kanal/([A-Za-z0-9_]+)$"));
+  const auto m = kAd.match(QString::fromStdString(req.yol));
+  if (!m.hasMatch()) return {};
+  const std::uint64_t no = bildirim.Kaydol(m.captured(1), QString::fromStdString(req.Parametre("id")), std::move(akis));
+  return [this, no] { bildirim.Birak(no); };
+}
 
-  api.Get("/datasnap/ping", [this](const Request& req, Response& res) {
+void Sunucu::Impl::Isle(const GelenIstek& req, GidenCevap& res) {
+  static const std::string kYontemOneki = "/datasnap/rest/TServerMethods1/";
+  if (req.yol == "/datasnap/ping" && req.yontem == "GET") {
     if (auto h = hatalar.Al(QStringLiteral("ping"))) {
       if (h->tur == HataTuru::Gecikme) Uyu(h->ms, durdu);
-      else if (h->tur == HataTuru::BaglantiReddet || h->tur == HataTuru::IsleyipKopar) return BaglantiyiKopar(req);
-      else return JsonYaz(res, 500, HataGovdesi(h->mesaj));
+      else if (h->tur == HataTuru::BaglantiReddet || h->tur == HataTuru::IsleyipKopar) {
+        res.kopar = true;
+        return;
+      } else return JsonYaz(res, 500, HataGovdesi(h->mesaj));
     }
-    res.set_header(kIstekHafizasiBasligi, std::to_string(istekHafizasi.SureSaniye()));
-    JsonYaz(res, 200, "{\"result\":[\"pong\"]}");
-  });
+    return Pong(res);
+  }
+  if (req.yol.rfind(kYontemOneki, 0) == 0 && req.yontem == "POST") {
+    const std::string ad = req.yol.substr(kYontemOneki.size());
+    const bool adUygun = !ad.empty() && ad.size() <= 128 &&
+                         std::all_of(ad.begin(), ad.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
+    if (adUygun) return YontemCagir(req, res, QString::fromStdString(ad));
+  }
+  if (req.yol.rfind("/admin/", 0) == 0 && Yonetim(req, res)) return;
+  JsonYaz(res, 404, HataGovdesi(QStringLiteral("Bulunamadı: %1").arg(QString::fromStdString(req.yol))));
+}
 
-  api.Post(R"(/datasnap/rest/TServerMethods1/([A-Za-z0-9_]+))", [this](const Request& req, Response& res) {
-    YontemCagir(req, res, QString::fromStdString(req.matches[1].str()));
-  });
-
-  api.Get(R"(/datasnap/kanal/([A-Za-z0-9_]+))", [this](const Request& req, Response& res) {
-    auto dinleyici = bildirim.Kaydol(QString::fromStdString(req.matches[1].str()),
-                                     QString::fromStdString(req.get_param_value("id")));
-    res.set_header("Cache-Control", "no-cache");
-    auto ilk = std::make_shared<bool>(true);
-    res.set_chunked_content_provider(
-        "text/event-stream",
-        [this, dinleyici, ilk](size_t, httplib::DataSink& sink) {
-          if (*ilk) {
-            *ilk = false;
-            static const char kBagli[] = ": bagli\n\n";
-            return sink.write(kBagli, sizeof kBagli - 1);
-          }
-          if (durdu.load()) return false;
-          std::string json;
-          if (bildirim.Bekle(dinleyici, 5000, &json)) {
-            const std::string olay = "event: bildirim\ndata: " + json + "\n\n";
-            return sink.write(olay.data(), olay.size());
-          }
-          if (dinleyici->bitti || durdu.load()) return false;
-          static const char kCanli[] = ": canli\n\n";  // keeps idle streams checked
-          return sink.write(kCanli, sizeof kCanli - 1);
-        },
-        [this, dinleyici](bool) { bildirim.Birak(dinleyici); });
-  });
-
-  // ---- admin
-  api.Get("/admin/cagrilar", [this](const Request&, Response& res) {
-    res.body = kayit->Satirlar().toStdString();
-    res.set_header("Content-Type", "application/x-ndjson; charset=utf-8");
-  });
-  api.Delete("/admin/cagrilar", [this](const Request&, Response& res) {
+// The admin endpoints; false when the path is not one of them (or they are off).
+bool Sunucu::Impl::Yonetim(const GelenIstek& req, GidenCevap& res) {
+  if (!ayar.yonetim) return false;
+  if (!ayar.yonetimAnahtari.isEmpty() &&
+      QString::fromStdString(req.Baslik("x-dravik-yonetim")) != ayar.yonetimAnahtari) {
+    JsonYaz(res, 403, HataGovdesi(QStringLiteral("Yönetim isteği için geçerli bir anahtar gerekli.")));
+    return true;
+  }
+  const std::string& y = req.yol;
+  const std::string& v = req.yontem;
+  if (y == "/admin/cagrilar" && v == "GET") {
+    res.govde = kayit->Satirlar().toStdString();
+    res.tur = "application/x-ndjson; charset=utf-8";
+  } else if (y == "/admin/cagrilar" && v == "DELETE") {
     kayit->Temizle();
     JsonYaz(res, 200, "{\"tamam\":true}");
-  });
-  api.Post("/admin/hata", [this](const Request& req, Response& res) {
+  } else if (y == "/admin/hata" && v == "POST") {
     try {
       QString anahtar;
-      const HataTanimi h = HataTanimiOku(QJsonDocument::fromJson(QByteArray::fromStdString(req.body)).object(), &anahtar);
+      const HataTanimi h = HataTanimiOku(QJsonDocument::fromJson(QByteArray::fromStdString(req.govde)).object(), &anahtar);
       hatalar.Kur(anahtar, h);
       JsonYaz(res, 200, "{\"tamam\":true}");
     } catch (const std::exception& e) {
       JsonYaz(res, 400, HataGovdesi(QString::fromUtf8(e.what())));
     }
-  });
-  api.Delete("/admin/hata", [this](const Request&, Response& res) {
+  } else if (y == "/admin/hata" && v == "DELETE") {
     hatalar.Temizle();
     JsonYaz(res, 200, "{\"tamam\":true}");
-  });
-  api.Get("/admin/hata", [this](const Request&, Response& res) {
+  } else if (y == "/admin/hata" && v == "GET") {
     JsonYaz(res, 200, QJsonDocument(hatalar.Durum()).toJson(QJsonDocument::Compact).toStdString());
-  });
-  api.Post("/admin/bildir", [this](const Request& req, Response& res) {
-    const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(req.body)).object();
+  } else if (y == "/admin/bildir" && v == "POST") {
+    const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(req.govde)).object();
     const QString kanal = o.value(QStringLiteral("kanal")).toString(QStringLiteral("Kolmaren"));
     const QJsonObject olay{{QStringLiteral("kanal"), kanal}, {QStringLiteral("mesaj"), o.value(QStringLiteral("mesaj"))}};
     const int n = bildirim.Yayinla(kanal, QJsonDocument(olay).toJson(QJsonDocument::Compact).toStdString());
     JsonYaz(res, 200, "{\"alici\":" + std::to_string(n) + "}");
-  });
-  api.Get("/admin/dinleyiciler", [this](const Request& req, Response& res) {
-    const QString kanal = req.has_param("kanal") ? QString::fromStdString(req.get_param_value("kanal"))
-                                                 : QStringLiteral("Kolmaren");
+  } else if (y == "/admin/dinleyiciler" && v == "GET") {
+    const QString kanal = req.ParametreVar("kanal") ? QString::fromStdString(req.Parametre("kanal")) : QStringLiteral("Kolmaren");
     JsonYaz(res, 200, "{\"sayi\":" + std::to_string(bildirim.DinleyiciSayisi(kanal)) + "}");
-  });
-  api.Get("/admin/mailler", [this](const Request&, Response& res) {
+  } else if (y == "/admin/mailler" && v == "GET") {
     // Mail requests are stored, never sent: tests read them here.
     QJsonArray liste;
     for (const IcerikMail& m : MailIstekleri(Vt()))
@@ -265,20 +282,15 @@ void Sunucu::Impl::YollariKur() {
                                {QStringLiteral("yontem"), m.yontem},
                                {QStringLiteral("alanlar"), QJsonArray::fromStringList(m.alanlar)}});
     JsonYaz(res, 200, QJsonDocument(liste).toJson(QJsonDocument::Compact).toStdString());
-  });
-  api.Get("/admin/yontemler", [this](const Request&, Response& res) {
+  } else if (y == "/admin/yontemler" && v == "GET") {
     JsonYaz(res, 200, QJsonDocument(QJsonArray::fromStringList(tablo.Adlar())).toJson(QJsonDocument::Compact).toStdString());
-  });
+  } else {
+    return false;
+  }
+  return true;
+}
 
-  auto hataIsleyici = [](const Request& req, Response& res) {
-    if (res.status == 404 && res.body.empty())
-      JsonYaz(res, 404, HataGovdesi(QStringLiteral("Bulunamadı: %1").arg(QString::fromStdString(req.path))));
-  };
-  api.set_error_handler(hataIsleyici);
-  api.set_exception_handler([](const Request&, Response& res, std::exception_ptr) {
-    JsonYaz(res, 500, HataGovdesi(QStringLiteral("Sunucuda beklenmeyen bir hata oluştu.")));
-  });
-
+void Sunucu::Impl::WebKur() {
   WebOrtami ortam;
   ortam.hatalar = &hatalar;
   ortam.veritabani = [this] { return Vt(); };
@@ -290,6 +302,7 @@ Sunucu::Sunucu(SunucuAyarlari ayar) : d(std::make_unique<Impl>()) {
   d->ayar = std::move(ayar);
   TicaretYontemleriniKaydet(d->tablo);
   IcerikYontemleriniKaydet(d->tablo);
+  d->tablo.HakDenetimiIste();
 }
 
 Sunucu::~Sunucu() { Durdur(); }
@@ -297,10 +310,15 @@ Sunucu::~Sunucu() { Durdur(); }
 YontemTablosu& Sunucu::Yontemler() { return d->tablo; }
 int Sunucu::Port() const { return d->port; }
 int Sunucu::WebPort() const { return d->webPort; }
+int Sunucu::AcikBaglanti() const { return d->api ? d->api->AcikBaglanti() : 0; }
 
 void Sunucu::Baslat() {
   if (d->basladi) return;
   ::signal(SIGPIPE, SIG_IGN);
+  if (d->ayar.yonetim && !Loopback(d->ayar.adres) && d->ayar.yonetimAnahtari.isEmpty())
+    throw std::runtime_error("Yönetim uçları loopback dışındaki bir adreste ancak bir anahtarla açılabilir (--yonetim-anahtari).");
+  if (d->ayar.sertifika.isEmpty() != d->ayar.anahtar.isEmpty())
+    throw std::runtime_error("TLS için sertifika ve anahtar dosyası birlikte verilmeli.");
   QString yol = d->ayar.veritabaniYolu;
   if (yol == QLatin1String(":memory:") || yol.startsWith(QLatin1String("file::memory:")) || yol.contains(QLatin1String("mode=memory")))
     throw std::runtime_error("Bellekte veritabanı kullanılamaz: her iş parçacığı kendi bağlantısını açar; bir dosya yolu verin.");
@@ -326,37 +344,44 @@ void Sunucu::Baslat() {
   }
 
   d->kayit = std::make_unique<CagriKaydi>(d->ayar.cagriKaydiYolu);
-  d->YollariKur();
+  d->WebKur();
 
-  const size_t isci = size_t(std::max(4, d->ayar.isciSayisi));
-  for (httplib::Server* s : {&d->api, &d->web}) {
-    s->new_task_queue = [isci] { return new httplib::ThreadPool(isci); };
-    s->set_tcp_nodelay(true);
-    // no SO_REUSEPORT: a second server on a port in use must fail instead of sharing it
-    s->set_socket_options([](int sock) {
-      int evet = 1;
-      setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &evet, sizeof evet);
-    });
-    s->set_keep_alive_max_count(100000);
-    s->set_keep_alive_timeout(5);  // an idle kept-alive connection holds a worker thread
-    s->set_read_timeout(30);
-    s->set_write_timeout(60);
-    s->set_payload_max_length(size_t(64) << 20);
-  }
+  TasimaAyarlari t;
+  t.adres = d->ayar.adres.toStdString();
+  t.port = d->ayar.port;
+  t.isci = std::max(4, d->ayar.isciSayisi);
+  t.sertifika = d->ayar.sertifika.toStdString();
+  t.anahtar = d->ayar.anahtar.toStdString();
+  d->api = std::make_unique<HttpTasima>(
+      t, [this](const GelenIstek& req, GidenCevap& res) { d->Isle(req, res); }, "/datasnap/kanal/",
+      [this](const GelenIstek& req, std::shared_ptr<OlayAkisi> akis) { return d->KanalAc(req, std::move(akis)); });
+  // the connection check of every call answers on the loop unless a fault is set for it
+  d->api->HizliIsleyiciKur([this](const GelenIstek& req, GidenCevap& res) {
+    if (req.yol != "/datasnap/ping" || req.yontem != "GET" || d->hatalar.Var(QStringLiteral("ping"))) return false;
+    d->Pong(res);
+    return true;
+  });
+  d->port = d->api->Baslat();
 
+  // the web-host pages: short requests of a browser or the client's downloads
+  const size_t isci = size_t(std::max(4, std::min(d->ayar.isciSayisi, 16)));
+  d->web.new_task_queue = [isci] { return new httplib::ThreadPool(isci); };
+  d->web.set_tcp_nodelay(true);
+  d->web.set_socket_options([](int sock) {
+    int evet = 1;
+    setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &evet, sizeof evet);
+  });
+  d->web.set_keep_alive_timeout(2);
+  d->web.set_read_timeout(5);
+  d->web.set_write_timeout(30);
+  d->web.set_payload_max_length(size_t(1) << 20);
   const std::string adres = d->ayar.adres.toStdString();
-  auto bagla = [&](httplib::Server& s, int istenen) {
-    if (istenen == 0) return s.bind_to_any_port(adres);
-    return s.bind_to_port(adres, istenen) ? istenen : -1;
-  };
-  d->port = bagla(d->api, d->ayar.port);
-  if (d->port <= 0) throw std::runtime_error("Sunucu portu açılamadı: " + std::to_string(d->ayar.port));
-  d->webPort = bagla(d->web, d->ayar.webPort);
+  d->webPort = d->ayar.webPort == 0 ? d->web.bind_to_any_port(adres)
+                                    : (d->web.bind_to_port(adres, d->ayar.webPort) ? d->ayar.webPort : -1);
   if (d->webPort <= 0) {
-    d->api.stop();
+    d->api->Durdur();
     throw std::runtime_error("Web portu açılamadı: " + std::to_string(d->ayar.webPort));
   }
-  d->apiIs = std::thread([this] { d->api.listen_after_bind(); });
   d->webIs = std::thread([this] { d->web.listen_after_bind(); });
   d->basladi = true;
 }
@@ -365,9 +390,8 @@ void Sunucu::Durdur() {
   if (!d->basladi) return;
   d->durdu.store(true);
   d->bildirim.HepsiniBitir();
-  d->api.stop();
+  d->api->Durdur();
   d->web.stop();
-  if (d->apiIs.joinable()) d->apiIs.join();
   if (d->webIs.joinable()) d->webIs.join();
   d->basladi = false;
 }

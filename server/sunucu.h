@@ -1,6 +1,7 @@
 #pragma once
-// The reference application server: the remote methods over HTTP, the admin endpoints (call
-// log, faults, notifications) and, on a port of its own, the web-host pages.
+// The reference application server: the remote methods over HTTP (or HTTPS), the notification
+// streams, the admin endpoints for tests and the demo (call log, faults, notifications) and,
+// on a port of its own, the web-host pages.
 
 #include <QString>
 #include <memory>
@@ -16,7 +17,11 @@ struct SunucuAyarlari {
   QString veritabaniYolu;                       // SQLite file; must not be ":memory:"
   QString cagriKaydiYolu;                       // JSON-lines call log file (empty: memory only)
   VeriAyarlari veri;
-  int isciSayisi = 32;                          // worker threads per listener
+  int isciSayisi = 32;                          // worker threads running the calls
+  bool yonetim = false;                         // admin endpoints (tests and the demo only)
+  QString yonetimAnahtari;                      // when set, admin requests carry it (X-Dravik-Yonetim);
+                                                // required off loopback
+  QString sertifika, anahtar;                   // PEM files: the application port speaks TLS only
 };
 
 class Sunucu {
@@ -33,6 +38,7 @@ class Sunucu {
 
   int Port() const;
   int WebPort() const;
+  int AcikBaglanti() const;  // open connections on the application port (streams included)
   YontemTablosu& Yontemler();  // extra methods may be added before Baslat (tests)
 
  private:

@@ -144,7 +144,9 @@ std::string StokPaketiYaz(sqlite3* db, int carino, bool kampanyali, const QStrin
 // Every word of the text must occur in the stock's folded search text (name, brand, model,
 // other name, barcode, finish/OEM/maker codes; codes also without their punctuation).
 // "%" or "*" alone lists the whole catalogue; a blank text lists nothing.
+// A text longer than kEnUzunArama characters lists nothing and is not looked at further.
 static constexpr int kEnFazlaKelime = 60;
+static constexpr qsizetype kEnUzunArama = 1000;
 
 // The trigram index's query for the words: every three letters of every word of three or more
 // letters (each a quoted term); empty when no word is that long.
@@ -175,8 +177,9 @@ struct AramaKosulu {
 }  // namespace
 
 static AramaKosulu StokAramaKosulu(sqlite3* db, const QString& kod) {
+  if (kod.size() > kEnUzunArama) return {QStringLiteral("0"), {}};
   bool hepsi = false;
-  const QStringList kelimeler = AramaKelimeleri(kod, &hepsi);
+  const QStringList kelimeler = AramaKelimeleri(kod, &hepsi, kEnFazlaKelime + 1);
   // No stock's search text holds that many different words (and SQL would refuse the query).
   if (kelimeler.size() > kEnFazlaKelime) return {QStringLiteral("0"), {}};
   if (kelimeler.isEmpty()) return {hepsi ? QStringLiteral("1") : QStringLiteral("0"), {}};

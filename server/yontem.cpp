@@ -132,16 +132,22 @@ void YontemTablosu::Ekle(const QString& ad, YontemIsleyici isleyici, bool yazar)
     if (k.ad == ad) {
       k.isle = std::move(isleyici);
       k.yazar = yazar;
+      k.hakDenetimi = false;
       return;
     }
   }
   kayitlar_.push_back({ad, std::move(isleyici), yazar});
 }
 
-const YontemIsleyici* YontemTablosu::Bul(const QString& ad, bool* yazar) const {
+void YontemTablosu::HakDenetimiIste() {
+  for (auto& k : kayitlar_) k.hakDenetimi = true;
+}
+
+const YontemIsleyici* YontemTablosu::Bul(const QString& ad, bool* yazar, bool* hakDenetimi) const {
   for (const auto& k : kayitlar_) {
     if (k.ad == ad) {
       if (yazar) *yazar = k.yazar;
+      if (hakDenetimi) *hakDenetimi = k.hakDenetimi;
       return &k.isle;
     }
   }
@@ -191,13 +197,18 @@ void GeriAl(sqlite3* db) {
   if (db && !sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
-IstekCevabi Isle(const YontemIsleyici& isle, bool yazar, Cagri& cagri, const YurutmeAyari& ayar) {
+IstekCevabi Isle(const YontemIsleyici& isle, bool yazar, bool hakDenetimi, Cagri& cagri, const YurutmeAyari& ayar) {
   Yanit yanit;
   sqlite3* db = nullptr;
+  // Writers take turns here, woken at once, instead of in SQLite's busy handler, whose sleeps
+  // grow to 100 ms under contention.
+  std::unique_lock<std::mutex> sira;
+  if (yazar && ayar.yazmaKilidi) sira = std::unique_lock<std::mutex>(*ayar.yazmaKilidi);
   try {
     db = ayar.veritabani();
     cagri.db = db;
     if (yazar) SqlCalistir(db, "BEGIN IMMEDIATE");
+    if (hakDenetimi && ayar.hakDenetimi) ayar.hakDenetimi(cagri);
     isle(cagri, yanit);
     if (yazar) SqlCalistir(db, "COMMIT");
   } catch (const YontemHatasi& e) {
@@ -219,17 +230,17 @@ IstekCevabi Isle(const YontemIsleyici& isle, bool yazar, Cagri& cagri, const Yur
 }  // namespace
 
 IstekCevabi YontemYurut(const YontemTablosu& tablo, Cagri& cagri, const YurutmeAyari& ayar) {
-  bool yazar = false;
-  const YontemIsleyici* isle = tablo.Bul(cagri.yontem, &yazar);
+  bool yazar = false, hakDenetimi = false;
+  const YontemIsleyici* isle = tablo.Bul(cagri.yontem, &yazar, &hakDenetimi);
   if (!isle) return {404, HataGovdesi(QStringLiteral("Sunucuda böyle bir yöntem yok: %1").arg(cagri.yontem))};
   if (!ayar.gecerliGovde)
     return {400, HataGovdesi(QStringLiteral("İstek gövdesi okunamadı: {\"params\":[...]} bekleniyordu."))};
-  if (!yazar || !ayar.hafiza || ayar.istekNo.empty()) return Isle(*isle, yazar, cagri, ayar);
+  if (!yazar || !ayar.hafiza || ayar.istekNo.empty()) return Isle(*isle, yazar, hakDenetimi, cagri, ayar);
   // A write with a request identifier: a repeat of the same request gets the first answer.
   QCryptographicHash iz(QCryptographicHash::Sha256);
   iz.addData(cagri.yontem.toUtf8());
   iz.addData(QByteArrayView("\n", 1));
   iz.addData(QByteArrayView(ayar.govde.data(), qsizetype(ayar.govde.size())));
   return ayar.hafiza->Yurut(ayar.arayan, ayar.istekNo, iz.result().toStdString(),
-                            [&] { return Isle(*isle, yazar, cagri, ayar); });
+                            [&] { return Isle(*isle, yazar, hakDenetimi, cagri, ayar); });
 }

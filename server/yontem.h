@@ -8,6 +8,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -65,12 +66,15 @@ using YontemIsleyici = std::function<void(Cagri&, Yanit&)>;
 class YontemTablosu {
  public:
   // yazar: the method writes; it runs inside one transaction, rolled back when it throws.
+  // A handler registered over an existing one replaces it and does not keep its rights check.
   void Ekle(const QString& ad, YontemIsleyici isleyici, bool yazar = false);
-  const YontemIsleyici* Bul(const QString& ad, bool* yazar = nullptr) const;
+  // The methods registered so far are checked against the caller's rights (yetki.h) at dispatch.
+  void HakDenetimiIste();
+  const YontemIsleyici* Bul(const QString& ad, bool* yazar = nullptr, bool* hakDenetimi = nullptr) const;
   QStringList Adlar() const;
 
  private:
-  struct Kayit { QString ad; YontemIsleyici isle; bool yazar; };
+  struct Kayit { QString ad; YontemIsleyici isle; bool yazar; bool hakDenetimi = false; };
   std::vector<Kayit> kayitlar_;
 };
 
@@ -90,6 +94,10 @@ struct YurutmeAyari {
   std::string arayan;                        // who calls: the scope of istekNo
   std::string istekNo;                       // the X-Dravik-Istek header of a write call (may be empty)
   std::string_view govde;                    // the request body as received (tells a repeat apart)
+  std::mutex* yazmaKilidi = nullptr;         // write methods take turns on it (nullptr: SQLite's lock alone)
+  // The rights check of a method registered for it (YontemTablosu::HakDenetimiIste): run inside
+  // the method's transaction, before it; throws YontemHatasi to refuse the call.
+  std::function<void(Cagri&)> hakDenetimi;
 };
 
 // Runs one call by name: 404 for an unknown method, 400 for a bad body, a write method inside

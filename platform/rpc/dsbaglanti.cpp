@@ -215,6 +215,7 @@ struct TSQLConnection::Impl {
   }
   // A new handle: what an earlier transfer left of a connection is closed with the old one.
   void Hazirla();
+  QString sertifikaDosyasi;  // the connection's SertifikaDosyasi as of Open
   // One transfer on the handle; what came back is in a. toplamMs 0: no limit on the whole.
   CURLcode Aktar(const QByteArray& adres, const QByteArray* postGovde, curl_slist* basliklar, bool tazeBaglanti,
                  int baglanmaMs, int toplamMs, Aktarim& a);
@@ -230,7 +231,7 @@ void TSQLConnection::Impl::Hazirla() {
   curl_easy_setopt(c, CURLOPT_TCP_NODELAY, 1L);
   curl_easy_setopt(c, CURLOPT_TCP_KEEPALIVE, 1L);
   curl_easy_setopt(c, CURLOPT_NOPROXY, "*");
-  curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http");
+  TlsAyarla(c, sertifikaDosyasi);
   curl_easy_setopt(c, CURLOPT_ERRORBUFFER, hata);
   curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, &BaslikAl);
   curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &GovdeAl);
@@ -272,13 +273,18 @@ TSQLConnection::TSQLConnection() : d(std::make_unique<Impl>()) {
 
 TSQLConnection::~TSQLConnection() = default;
 
+void TSQLConnection::KimlikAyarla(const QString& bilgisayarKimligi, const QString& kullaniciAdi) {
+  kimlik_ = bilgisayarKimligi;
+  kullanici_ = kullaniciAdi;
+}
+
 QString TSQLConnection::TemelAdres() const {
-  QString host = Params.value(QStringLiteral("HostName"), QStringLiteral("localhost"));
-  if (host.contains(QLatin1Char(':')) && !host.startsWith(QLatin1Char('['))) host = u'[' + host + u']';
   QString baglam = Params.value(QStringLiteral("DatasnapContext"), QStringLiteral("datasnap/"));
   while (baglam.startsWith(QLatin1Char('/'))) baglam.remove(0, 1);
   if (!baglam.isEmpty() && !baglam.endsWith(QLatin1Char('/'))) baglam += QLatin1Char('/');
-  return QStringLiteral("http://%1:%2/%3").arg(host, Params.value(QStringLiteral("Port"), QStringLiteral("9090")), baglam);
+  return SunucuKoku(Params.value(QStringLiteral("HostName"), QStringLiteral("localhost")),
+                    Params.value(QStringLiteral("Port"), QStringLiteral("9090"))) +
+         baglam;
 }
 
 bool TSQLConnection::Connected() const { return d->curl != nullptr; }
@@ -292,6 +298,7 @@ void TSQLConnection::Close() {
 void TSQLConnection::Open() {
   MesgulKilidi kilit(d->mesgul);
   const int acma = AcmaSuresiMs > 0 ? AcmaSuresiMs : 1800;
+  d->sertifikaDosyasi = SertifikaDosyasi;
   d->Hazirla();
   d->istekHafizasi = false;
 
@@ -323,6 +330,9 @@ std::unique_ptr<TSQLConnection> TSQLConnection::Clone() const {
   k->ReadTimeoutMs = ReadTimeoutMs;
   k->VeriReadTimeoutMs = VeriReadTimeoutMs;
   k->EnBuyukCevapBayt = EnBuyukCevapBayt;
+  k->SertifikaDosyasi = SertifikaDosyasi;
+  k->kimlik_ = kimlik_;
+  k->kullanici_ = kullanici_;
   return k;
 }
 
@@ -341,6 +351,7 @@ QByteArray TSQLConnection::Cagir(const QString& yontem, const QByteArray& girdil
   basliklar.l = curl_slist_append(nullptr, "Content-Type: application/json");
   basliklar.l = curl_slist_append(basliklar.l, "Expect:");
   if (!ayar.istekNo.isEmpty()) basliklar.l = curl_slist_append(basliklar.l, ("X-Dravik-Istek: " + ayar.istekNo).constData());
+  basliklar.l = KimlikBasliklari(basliklar.l, kimlik_, kullanici_);
 
   const bool yazma = ayar.tur == TCagriTuru::Yazma;
   const QByteArray adres = (TemelAdres() + QStringLiteral("rest/TServerMethods1/") + yontem).toUtf8();

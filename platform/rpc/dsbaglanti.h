@@ -59,6 +59,16 @@ class TSQLConnection {
   int VeriReadTimeoutMs = 30000;   // ... or this long for table data and streams (TCagriTuru::Veri)
   qint64 EnBuyukCevapBayt = qint64(512) << 20;  // a larger reply is refused and the transfer stopped
 
+  // PEM file of the certificates an https server ("https://name" as HostName) is checked
+  // against; empty: the system's.
+  QString SertifikaDosyasi;
+
+  // Who calls: sent with every call (X-Dravik-Kimlik, X-Dravik-Kullanici) from the next Open on;
+  // set once the login has the session record. Clone copies it.
+  void KimlikAyarla(const QString& bilgisayarKimligi, const QString& kullaniciAdi);
+  QString Kimlik() const { return kimlik_; }
+  QString Kullanici() const { return kullanici_; }
+
   // Opens the connection: asks the server's connection check, within AcmaSuresiMs.
   void Open();   // throws EDSHatasi when the server cannot be reached
   void Close();  // never throws
@@ -86,4 +96,5 @@ class TSQLConnection {
  private:
   struct Impl;
   std::unique_ptr<Impl> d;
+  QString kimlik_, kullanici_;
 };

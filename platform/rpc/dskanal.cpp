@@ -155,7 +155,9 @@ bool TDSClientCallbackChannelManager::Impl::AkisOku(const QByteArray& adres) {
   curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(sahip->ConnectTimeoutMs));
   curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &AkisVerisi);
   curl_easy_setopt(c, CURLOPT_WRITEDATA, this);
+  TlsAyarla(c, sahip->SertifikaDosyasi);
   curl_slist* basliklar = curl_slist_append(nullptr, "Accept: text/event-stream");
+  basliklar = KimlikBasliklari(basliklar, sahip->Kimlik, sahip->Kullanici);
   curl_easy_setopt(c, CURLOPT_HTTPHEADER, basliklar);
   {
     std::lock_guard<std::mutex> k(kilit);
@@ -192,8 +194,8 @@ void TDSClientCallbackChannelManager::Impl::Calis() {
   while (baglam.startsWith(QLatin1Char('/'))) baglam.remove(0, 1);
   if (!baglam.isEmpty() && !baglam.endsWith(QLatin1Char('/'))) baglam += QLatin1Char('/');
   const QByteArray adres =
-      QStringLiteral("http://%1:%2/%3kanal/%4?id=%5")
-          .arg(sahip->HostName, sahip->Port, baglam,
+      (SunucuKoku(sahip->HostName, sahip->Port) + QStringLiteral("%1kanal/%2?id=%3"))
+          .arg(baglam,
                QString::fromLatin1(QUrl::toPercentEncoding(sahip->ChannelName)),
                QString::fromLatin1(QUrl::toPercentEncoding(sahip->ManagerId)))
           .toUtf8();

@@ -39,6 +39,8 @@ class TDSClientCallbackChannelManager {
   // The most one event (its data lines together) or one line may hold; a stream that sends more
   // is dropped and opened again, so a hostile or broken server cannot make the client grow.
   qsizetype EnBuyukOlayBayt = qsizetype(4) << 20;
+  QString SertifikaDosyasi;       // as TSQLConnection::SertifikaDosyasi
+  QString Kimlik, Kullanici;      // the caller's identity headers, as on TSQLConnection
 
   // Registers the callback under its name (the channel owns it from now on) and starts
   // listening when it is the first. False when the name is already registered.

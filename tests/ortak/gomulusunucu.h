@@ -20,6 +20,7 @@ class GomuluSunucu {
     a.port = 0;
     a.webPort = 0;
     a.isciSayisi = 4;
+    a.yonetim = true;
     a.veritabaniYolu = yol_;
     a.veri.stokAdedi = stokAdedi;
     sunucu_ = std::make_unique<Sunucu>(a);
@@ -31,10 +32,13 @@ class GomuluSunucu {
 
   int Port() const { return sunucu_->Port(); }
   const QString& VeritabaniYolu() const { return yol_; }
-  // Opens bag on this server.
-  void Baglan(TSQLConnection& bag) const {
+  // Opens bag on this server, calling as the given demo identity and user (the demo customer
+  // unless told otherwise).
+  void Baglan(TSQLConnection& bag, const QString& kimlik = QStringLiteral("DEMO-MUSTERI"),
+              const QString& kullanici = QStringLiteral("MUSTERI")) const {
     bag.Params.insert(QStringLiteral("HostName"), QStringLiteral("127.0.0.1"));
     bag.Params.insert(QStringLiteral("Port"), QString::number(Port()));
+    bag.KimlikAyarla(kimlik, kullanici);
     bag.Open();
   }
 

@@ -18,6 +18,7 @@ TSunucuSureci::~TSunucuSureci() { Durdur(); }
 QString TSunucuSureci::SunucuProgrami() { return QStringLiteral(DRAVIK_SUNUCU_YOLU); }
 QString TSunucuSureci::Adres() const { return QStringLiteral("http://127.0.0.1:%1/").arg(port_); }
 QString TSunucuSureci::WebAdres() const { return QStringLiteral("http://127.0.0.1:%1/").arg(webPort_); }
+qint64 TSunucuSureci::Pid() const { return surec_ ? surec_->processId() : 0; }
 QString TSunucuSureci::VeritabaniYolu() const { return dizin_.filePath(QStringLiteral("sunucu.db")); }
 
 bool TSunucuSureci::Baslat(int beklemeMs) {
@@ -31,7 +32,8 @@ bool TSunucuSureci::Baslat(int beklemeMs) {
   // the server ends with the test process even when a test aborts
   surec_->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
   QStringList arg{QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--web-port"), QStringLiteral("0"),
-                  QStringLiteral("--adres"), QStringLiteral("127.0.0.1"), QStringLiteral("--db"), VeritabaniYolu()};
+                  QStringLiteral("--adres"), QStringLiteral("127.0.0.1"), QStringLiteral("--db"), VeritabaniYolu(),
+                  QStringLiteral("--yonetim")};
   arg += ekler_;
   surec_->start(SunucuProgrami(), arg);
   if (!surec_->waitForStarted(10000)) {
@@ -71,6 +73,14 @@ void TSunucuSureci::Durdur() {
   surec_.reset();
 }
 
+bool TSunucuSureci::Sonlandir(int beklemeMs) {
+  if (!surec_) return true;
+  surec_->terminate();
+  const bool bitti = surec_->waitForFinished(beklemeMs);
+  Durdur();
+  return bitti;
+}
+
 void TSunucuSureci::Oldur() {
   if (!surec_) return;
   surec_->kill();
@@ -78,9 +88,10 @@ void TSunucuSureci::Oldur() {
   surec_.reset();
 }
 
-void TSunucuSureci::Ayarla(TSQLConnection& baglanti) const {
+void TSunucuSureci::Ayarla(TSQLConnection& baglanti, const QString& kimlik, const QString& kullanici) const {
   baglanti.Params.insert(QStringLiteral("HostName"), Host());
   baglanti.Params.insert(QStringLiteral("Port"), QString::number(port_));
+  baglanti.KimlikAyarla(kimlik, kullanici);
 }
 
 QByteArray TSunucuSureci::Istek(const QByteArray& yontem, const QString& adres, const QByteArray& govde, int* durum) const {

@@ -1,6 +1,6 @@
 #pragma once
-// For end-to-end tests: starts the built dravik-server with a fresh temporary database on
-// ephemeral loopback ports, learns the ports from its "DINLIYOR" line, offers the admin
+// For end-to-end tests: starts the built dravik-server (admin endpoints on) with a fresh
+// temporary database on ephemeral loopback ports, learns the ports from its "DINLIYOR" line, offers the admin
 // requests (faults, call log, notifications) and ends the process with the object.
 
 #include <QByteArray>
@@ -27,18 +27,22 @@ class TSunucuSureci {
   bool Baslat(int beklemeMs = 120000);  // false with Hata() when the server did not come up
   void Durdur();                        // ends the server (also done by the destructor)
   void Oldur();                         // SIGKILL at once, as a crash or power cut would
+  bool Sonlandir(int beklemeMs);        // SIGTERM; true when the server ended within beklemeMs
   QString Hata() const { return hata_; }
 
   QString Host() const { return QStringLiteral("127.0.0.1"); }
   int Port() const { return port_; }
   int WebPort() const { return webPort_; }
+  qint64 Pid() const;        // the server process (0 when not running)
   QString Adres() const;     // "http://127.0.0.1:<port>/"
   QString WebAdres() const;  // "http://127.0.0.1:<web port>/"
   QString VeritabaniYolu() const;
   static QString SunucuProgrami();  // path of the built dravik-server
 
-  // Points a connection at this server (HostName, Port).
-  void Ayarla(TSQLConnection& baglanti) const;
+  // Points a connection at this server (HostName, Port), calling as the given demo identity and
+  // user (the demo customer unless told otherwise).
+  void Ayarla(TSQLConnection& baglanti, const QString& kimlik = QStringLiteral("DEMO-MUSTERI"),
+              const QString& kullanici = QStringLiteral("MUSTERI")) const;
 
   // Admin requests; true when the server accepted them.
   bool HataKur(const QString& yontem, const QString& tur, int ms = 0, const QString& mesaj = {}, int kez = 1);

@@ -22,6 +22,7 @@ class DenemeSunucusu {
     a.webPort = 0;
     a.isciSayisi = 8;
     a.veri.stokAdedi = 40;
+    a.yonetim = true;
     sunucu = std::make_unique<Sunucu>(a);
   }
   void Baslat() { sunucu->Baslat(); }
@@ -33,6 +34,7 @@ class DenemeSunucusu {
     b->Params.insert(QStringLiteral("HostName"), QStringLiteral("127.0.0.1"));
     b->Params.insert(QStringLiteral("Port"), QString::number(sunucu->Port()));
     b->ReadTimeoutMs = okumaMs;
+    b->KimlikAyarla(QStringLiteral("DEMO-MUSTERI"), QStringLiteral("MUSTERI"));
     return b;
   }
 

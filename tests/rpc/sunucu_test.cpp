@@ -22,6 +22,7 @@ class SunucuTest : public ::testing::Test {
     a.port = 0;
     a.isciSayisi = 6;
     a.veri.stokAdedi = 40;
+    a.yonetim = true;
     a.cagriKaydiYolu = kayitDizini->filePath(QStringLiteral("cagrilar.jsonl"));
     s = new DenemeSunucusu;
     s->sunucu = std::make_unique<Sunucu>(a);

@@ -81,7 +81,7 @@ class Ortam {
     ProgramAyarlari().WebAdres = sunucu.WebAdres();
     form = std::make_unique<TForm1>();
     if (!OturumAl(sunucu, *form->sbilgi, kimlik)) return false;
-    sunucu.Ayarla(*form->bagc);
+    sunucu.Ayarla(*form->bagc, kimlik, form->sbilgi->ADI());
     form->resize(1350, 710);
     form->show();
     return QTest::qWaitForWindowExposed(form.get());

@@ -21,9 +21,12 @@ class UctanUca : public GomuluSunucuTesti {
  protected:
   static void SetUpTestSuite() { SunucuKur(QStringLiteral("icerik.db"), 200); }
 
-  // A fresh session copy for one call (the proxy frees it).
+  // A fresh session copy for one call (the proxy frees it), on the computer of that demo user.
   static TSonucBilgisi* Oturum(int sirano, int carino, int saticiNo, int tip) {
+    static const char* const kKullanicilar[] = {"", "MUSTERI", "SATICI", "FIYATYETKILI"};
     auto* k = new TSonucBilgisi();
+    k->SetADI(QString::fromLatin1(kKullanicilar[sirano]));
+    k->SetBILGISAYARID(QStringLiteral("DEMO-") + k->ADI());
     k->SetSirano(sirano);
     k->SetCARINO(carino);
     k->SetSaticiNo(saticiNo);

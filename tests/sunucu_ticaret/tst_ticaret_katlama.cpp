@@ -35,6 +35,8 @@ TEST(Katlama, AramaKelimeleriVeJoker) {
   EXPECT_EQ(AramaKelimeleri(QStringLiteral("%fren*"), &hepsi), QStringList{"fren"});
   EXPECT_FALSE(hepsi);
   EXPECT_EQ(AramaKelimeleri(QStringLiteral("fren FRENLER diski fren"), &hepsi), (QStringList{"frenler", "diski"}));
+  // only the first words are taken when told so
+  EXPECT_EQ(AramaKelimeleri(QStringLiteral("a1 b2 c3 d4"), &hepsi, 2), (QStringList{"a1", "b2"}));
 }
 
 TEST(Katlama, TurkceAlfabetikSira) {

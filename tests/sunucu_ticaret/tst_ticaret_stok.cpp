@@ -82,6 +82,10 @@ TEST_F(StokTest, KelimelerinHepsiEslesmeli) {
   QStringList uzun;
   for (int i = 0; i < 2000; ++i) uzun << QStringLiteral("kelime%1").arg(i);
   EXPECT_EQ(Ara(uzun.join(u' '))->RecordCount(), 0);
+  // half a megabyte of 60,000 words is cut off before any folding (it used to take seconds)
+  QStringList cokUzun;
+  for (int i = 0; i < 60000; ++i) cokUzun << QStringLiteral("w%1").arg(i, 6, 10, QChar(u'0'));
+  EXPECT_EQ(Ara(cokUzun.join(u' '))->RecordCount(), 0);
   EXPECT_EQ(Ara(QStringLiteral("fren fren FREN frenler"))->RecordCount(), Ara(QStringLiteral("FRENLER"))->RecordCount());
 }
 
