@@ -17,6 +17,7 @@
 #include <QStyle>
 #include <QThread>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <memory>
 
 #include "mainwindow/alanoku.h"
@@ -124,6 +125,28 @@ TSepetToplamlari SepetToplamlariniHesapla(const TClientDataSet& sepet) {
   return t;
 }
 
+const char* const SepetDegistiMetni =
+    "Sepetiniz onayladığınız halinden farklı: seçili satırlar veya toplam değişmiş. Sipariş gönderilmedi; "
+    "sepetin güncel hali gösteriliyor, lütfen kontrol edip yeniden gönderin.";
+
+TSeciliResim SeciliResim(const TClientDataSet& sepet) {
+  TSeciliResim r;
+  static const char* const kAlanlar[] = {"SIRANO", "MIKTAR", "BIRIMFIYAT", "TUTAR", "INDIRIMTUTAR", "VERGITUTARI", "NETTUTAR"};
+  TField* sec = sepet.Active() ? sepet.FindField(QStringLiteral("SEC")) : nullptr;
+  for (int satir = 0, n = sec ? sepet.RecordCount() : 0; satir < n; ++satir) {
+    if (sepet.IsNullAt(satir, sec->Index()) || sepet.FloatAt(satir, sec->Index()) != 1.0) continue;
+    QList<double> s;
+    for (const char* a : kAlanlar) {
+      TField* f = sepet.FindField(QLatin1String(a));
+      s.append(f && !sepet.IsNullAt(satir, f->Index()) ? sepet.FloatAt(satir, f->Index()) : 0.0);
+    }
+    r.satirlar.append(s);
+  }
+  std::sort(r.satirlar.begin(), r.satirlar.end());
+  r.genelToplam = SepetToplamlariniHesapla(sepet).G;
+  return r;
+}
+
 bool EkIndirimCoz(const QString& cevap, TSiparisIndirimler& oranlar) {
   const QStringList parcalar = cevap.split(QLatin1Char('|'));
   if (parcalar.size() != 2) return false;
@@ -167,6 +190,7 @@ TSepetSayfasi::TSepetSayfasi(const TSayfaBaglami& baglam, QObject* parent)
   sepet = new TClientDataSet(this);
   sepet->setObjectName(QStringLiteral("sepet"));
   Yazici = new TSepetYazici(baglam_, *sepet, [this] { SepetYukle(); }, this);
+  Yazici->HatadaYenileKur([this] { SepetiYenile(); });
   QWidget* sayfa = baglam_.sayfa;
   cxGrid2 = new TVeriIzgarasi(sayfa);
   cxGrid2->setObjectName(QStringLiteral("cxGrid2"));
@@ -337,10 +361,20 @@ void TSepetSayfasi::ssepetShow() {
 void TSepetSayfasi::SepetYukle() {
   // The answer is read into a set of its own, so that a malformed one leaves the basket as it was.
   TClientDataSet yeni;
-  const TCagriSonucu c = SunucuCagir(
-      baglam_, [&](TServerMethods1Client& p) { PaketiYukle(p.SepetVer2(baglam_.CariNo()), yeni); },
-      {1, THataGosterimi::Baglanti});
-  if (!c) return;
+  if (SepetiOku(yeni, {1, THataGosterimi::Baglanti})) SepetiGoster(yeni);
+}
+
+void TSepetSayfasi::SepetiYenile() {
+  TClientDataSet yeni;
+  if (SepetiOku(yeni, {0, THataGosterimi::Sessiz})) SepetiGoster(yeni);
+}
+
+bool TSepetSayfasi::SepetiOku(TClientDataSet& hedef, const TCagriAyari& ayar) {
+  const int carino = baglam_.CariNo();
+  return bool(SunucuCagir(baglam_, [&](TServerMethods1Client& p) { PaketiYukle(p.SepetVer2(carino), hedef); }, ayar));
+}
+
+void TSepetSayfasi::SepetiGoster(TClientDataSet& yeni) {
   FloatAlanBicimle(yeni);
   cxGrid2->BeginUpdate();
   sepet->VeriAl(yeni);
@@ -395,27 +429,38 @@ void TSepetSayfasi::CariBakiyeUyariBak() {
 
 // ------------------------------------------------------------------ selection
 
-bool TSepetSayfasi::SecimGuncelle(int sirano, int secim) {
-  // An error of the call is not reported: the next load shows the server's marks.
-  const TCagriSonucu c = SunucuCagir(
-      baglam_, [&](TServerMethods1Client& p) { p.SepetSecimGuncelle(sirano, secim); }, {1, THataGosterimi::Sessiz});
-  return c.durum != TCagriSonucu::BaglantiYok;
+TCagriSonucu TSepetSayfasi::SecimGuncelle(int sirano, int secim, int bildir) {
+  return SunucuCagir(
+      baglam_, [&](TServerMethods1Client& p) { p.SepetSecimGuncelle(sirano, secim); }, {bildir, THataGosterimi::Sessiz});
 }
 
 void TSepetSayfasi::HepsiniIsaretle(int secim) {
   TClientDataSet* s = sepet;
+  bool baglantiYok = false;
+  QString hata;
   if (s->Active() && s->FindField(QStringLiteral("SEC"))) {
-    // Once the server cannot be reached the remaining lines are marked here only: one message
-    // instead of one (and eleven attempts) per line; the next load shows the server's marks.
-    bool ulasilir = true;
+    // Every line is written, each on its own; a line whose mark did not reach the server keeps
+    // its old mark here, the failures are told once and the basket is then read from the server.
     for (s->First(); !s->Eof(); s->Next()) {
+      const int eski = Tamsayi(s, "SEC");
       s->Edit();
       s->FieldByName(QStringLiteral("SEC"))->SetAsInteger(secim);
       s->Post();
-      if (ulasilir) ulasilir = SecimGuncelle(Tamsayi(s, "SIRANO"), secim);
+      const TCagriSonucu c = SecimGuncelle(Tamsayi(s, "SIRANO"), secim, 0);
+      if (c) continue;
+      if (c.durum == TCagriSonucu::BaglantiYok) baglantiYok = true;
+      else if (hata.isEmpty()) hata = c.hata;
+      s->Edit();
+      s->FieldByName(QStringLiteral("SEC"))->SetAsInteger(eski);
+      s->Post();
     }
   }
   ToplamlariHesapla();
+  if (baglantiYok || !hata.isEmpty()) {
+    baglam_.Mesaj(baglantiYok ? QString::fromUtf8(BaglantiKurulamiyorMetni) : QStringLiteral("Seçimler kaydedilemedi: ") + hata,
+                  mtHata);
+    SepetiYenile();
+  }
   baglam_.AramayaDon();
 }
 
@@ -431,8 +476,17 @@ void TSepetSayfasi::Deitir1Click() {
     s->Edit();
     s->FieldByName(QStringLiteral("SEC"))->SetAsInteger(yeni);
     s->Post();
-    SecimGuncelle(sirano, yeni);
     ToplamlariHesapla();
+    if (!SecimGuncelle(sirano, yeni)) {
+      // The mark the server has is shown, not the one that may not have reached it.
+      if (s->Locate(QStringLiteral("SIRANO"), sirano)) {
+        s->Edit();
+        s->FieldByName(QStringLiteral("SEC"))->SetAsInteger(1 - yeni);
+        s->Post();
+      }
+      ToplamlariHesapla();
+      SepetiYenile();
+    }
     return;
   }
   Yazici->SepetSatirDegistir(sirano);
@@ -442,11 +496,10 @@ void TSepetSayfasi::Deitir1Click() {
 
 bool TSepetSayfasi::SilmeCagrisi(const TSunucuCagrisi& cagri, const QString& hataOnEki) {
   const TCagriSonucu c = SunucuCagir(baglam_, cagri, {1, THataGosterimi::Sessiz});
-  if (c.durum == TCagriSonucu::Hata) {
-    // Nothing was deleted: say so instead of reporting success, and show the server's state.
-    baglam_.Mesaj(hataOnEki + c.hata, mtHata);
-    SepetYukle();
-  }
+  // Nothing was deleted: say so instead of reporting success (the connection message was
+  // shown already), and show the server's state.
+  if (c.durum == TCagriSonucu::Hata) baglam_.Mesaj(hataOnEki + c.hata, mtHata);
+  if (!c) SepetiYenile();
   return bool(c);
 }
 
@@ -509,17 +562,31 @@ bool TSepetSayfasi::SiparisiGonder(int kargoFirma, int kargoTuru, int teslimTuru
   return c && cevap;
 }
 
+bool TSepetSayfasi::OnaylananHalde(const TSeciliResim& onaylanan) {
+  TClientDataSet guncel;
+  if (!SepetiOku(guncel, {1, THataGosterimi::Sessiz})) {
+    baglam_.Mesaj(QStringLiteral("Sipariş Göndermede Hata"), mtHata);
+    return false;
+  }
+  if (SeciliResim(guncel) == onaylanan) return true;
+  SepetiGoster(guncel);
+  baglam_.Mesaj(QString::fromUtf8(SepetDegistiMetni), mtUyari);
+  return false;
+}
+
 void TSepetSayfasi::Button1Click() {
   if (!VeriVarmi(sepet) || !SeciliVarmi(sepet)) {
     baglam_.Mesaj(QStringLiteral("Gönderilecek Parça Yok "), mtUyari);
     return;
   }
   const TSiparisIndirimler oranlar = EkIndirimleriAl();
+  const TSeciliResim onaylanan = SeciliResim(*sepet);
   std::unique_ptr<TONAYSIP> d(TONAYSIP::Ac(baglam_.pencere, baglam_.baglanti, lbluyarbakiye->text(), baglam_.oturum,
                                            geneltoplaml->text(), FSepetTutar, oranlar.NakitFiyatIskonto,
                                            oranlar.TekCekimFiyatIskonto));
   d->Label3->setText(lbluyarbakiye->text());
   if (d->exec() != mrOk) return;
+  if (!OnaylananHalde(onaylanan)) return;
   if (SiparisiGonder(d->KN, d->kt, d->td, d->aciklamagir->toPlainText(), d->Sonuc(), oranlar)) {
     baglam_.Mesaj(QStringLiteral("Siparişiniz Gönderildi !"), mtBilgi);
     SepetYukle();

@@ -4,6 +4,7 @@
 // lines, the spreadsheet export and the sending of the marked lines as an order.
 
 #include <QObject>
+#include <QList>
 #include <QString>
 #include <atomic>
 #include <memory>
@@ -32,6 +33,18 @@ struct TSepetToplamlari {
   double G = 0;  // "Genel Toplam:"
 };
 TSepetToplamlari SepetToplamlariniHesapla(const TClientDataSet& sepet);
+
+// What the order confirmation shows of a basket: its marked lines (by line number, with
+// quantity and amounts) and their grand total. Two baskets with equal pictures send the same order.
+struct TSeciliResim {
+  QList<QList<double>> satirlar;  // per marked line: SIRANO, MIKTAR, BIRIMFIYAT, TUTAR, INDIRIMTUTAR, VERGITUTARI, NETTUTAR
+  double genelToplam = 0;
+  bool operator==(const TSeciliResim&) const = default;
+};
+TSeciliResim SeciliResim(const TClientDataSet& sepet);
+
+// Shown when the basket on the server no longer is what the user confirmed; nothing was sent.
+extern const char* const SepetDegistiMetni;
 
 // Reads the answer of the extra-discount lookup, "cash|single payment" with "," or "." as the
 // decimal mark. False (and the rates untouched) when the answer does not hold two numbers.
@@ -74,6 +87,8 @@ class TSepetSayfasi : public QObject {
 
   void ssepetShow();
   void SepetYukle();
+  // Loads the basket from the server after a write that failed, without a second connection message.
+  void SepetiYenile();
   void ToplamlariHesapla();
   void CariBakiyeUyariBak();  // starts the lookup on a thread of its own
   int CalisanUyariSayisi() const { return uyariSayisi_->load(); }
@@ -81,8 +96,8 @@ class TSepetSayfasi : public QObject {
   void SepetKolonlariDuzenle();
   void Button4Click() { HepsiniIsaretle(1); }
   void Button5Click() { HepsiniIsaretle(0); }
-  // Writes one mark; false when the connection could not be opened (its message was shown).
-  bool SecimGuncelle(int sirano, int secim);
+  // Writes one mark; bildir 1 shows the connection message when the server cannot be reached.
+  TCagriSonucu SecimGuncelle(int sirano, int secim, int bildir = 1);
   void Deitir1Click();
   void cxGridDBTableView1DblClick() { Deitir1Click(); }
   void SatrSil1Click();
@@ -107,6 +122,12 @@ class TSepetSayfasi : public QObject {
   void HepsiniIsaretle(int secim);
   // A delete call; an error of it is shown after hataOnEki and the basket is reloaded.
   bool SilmeCagrisi(const TSunucuCagrisi& cagri, const QString& hataOnEki);
+  // Loads the basket into hedef (a set of its own); false when the call did not answer.
+  bool SepetiOku(TClientDataSet& hedef, const TCagriAyari& ayar);
+  void SepetiGoster(TClientDataSet& yeni);  // hands a loaded set to sepet, caption and totals
+  // Reads the basket again just before the order: true when the marked lines and the total are
+  // what the confirmation showed. Otherwise the basket is shown as the server has it and the user told.
+  bool OnaylananHalde(const TSeciliResim& onaylanan);
 
   TSayfaBaglami baglam_;
   double FSepetTutar = 0;

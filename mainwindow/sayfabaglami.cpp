@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 
+#include "mainwindow/modalbekleme.h"
 #include "mainwindow/sekmeciz.h"
 #include "platform/rpc/dsbaglanti.h"
 #include "session/baglantiu.h"
@@ -41,5 +42,8 @@ TSayfaBaglami TSayfaBaglami::Sayfasi(QWidget* digerSayfa, TMesgulGosterge* diger
 TCagriSonucu SunucuCagir(const TSayfaBaglami& baglam, const TSunucuCagrisi& cagri, const TCagriAyari& ayar) {
   if (!baglam.baglanti) return {TCagriSonucu::BaglantiYok, {}};
   std::unique_ptr<TSQLConnection> klon = baglam.baglanti->Clone();
-  return BaglantidaCagir(*klon, cagri, ayar);
+  // The call runs off the main thread; the window waits modally and keeps painting.
+  TCagriSonucu s;
+  ModalBekle([&] { s = BaglantidaCagir(*klon, cagri, ayar); }, baglam.mesgul);
+  return s;
 }

@@ -59,5 +59,6 @@ struct TSayfaBaglami {
 // The window's server call: opens a clone of the context's connection (up to 11 attempts), runs
 // cagri on a proxy, closes it, and shows a failure as ayar says (by default the connection
 // message and the error's own text). Results are those cagri captured, complete when the answer
-// is Tamam. The window waits for the answer.
+// is Tamam. cagri runs on a worker thread while the window waits modally (mainwindow/modalbekleme.h):
+// it fills only what it captured by itself (a set of its own, plain values), never a shown control.
 TCagriSonucu SunucuCagir(const TSayfaBaglami& baglam, const TSunucuCagrisi& cagri, const TCagriAyari& ayar = {});

@@ -121,8 +121,7 @@ void TSepetYazici::SepetSatirDegistir(int sirano) {
   if (!DialogOnayi(d, fiyat, miktar)) return;
   // The basket may have been reloaded while the dialog was open: write the line by its number.
   if (!S->Active() || !S->Locate(QStringLiteral("SIRANO"), sirano)) return;
-  SepetGuncelleYaz(sirano, fiyat, miktar);
-  SepetYukle();
+  if (SepetGuncelleYaz(sirano, fiyat, miktar)) SepetYukle();
 }
 
 void TSepetYazici::SepeteYaz(TClientDataSet& D, double fiyat, double miktar) {
@@ -135,10 +134,10 @@ void TSepetYazici::SepeteYaz(TClientDataSet& D, double fiyat, double miktar) {
     sonuc = p.SepetEkle2(baglam_.OturumKopyasi(), baglam_.CariNo(), stokno, barkod, adi, miktar, kdv, fiyat, ind1,
                          baglam_.KullaniciNo(), k, ind2, ind3, ind4);
   });
-  if (c && sonuc == 1) SepetYukle();
+  YazimSonu(c, sonuc);
 }
 
-void TSepetYazici::SepetGuncelleYaz(int sirano, double fiyat, double miktar) {
+bool TSepetYazici::SepetGuncelleYaz(int sirano, double fiyat, double miktar) {
   TClientDataSet* S = &sepet_;
   const QString barkod = Metin(S, "BARKOD"), adi = Metin(S, "STOKADI");
   const int kdv = Tamsayi(S, "KDV");
@@ -149,7 +148,14 @@ void TSepetYazici::SepetGuncelleYaz(int sirano, double fiyat, double miktar) {
     sonuc = p.SepetGuncelle2(baglam_.OturumKopyasi(), baglam_.CariNo(), 0, barkod, adi, miktar, kdv, fiyat, ind1,
                              baglam_.KullaniciNo(), sirano, ind2, ind3, ind4);
   });
+  YazimSonu(c, sonuc);
+  return bool(c);
+}
+
+void TSepetYazici::YazimSonu(const TCagriSonucu& c, int sonuc) {
   if (c && sonuc == 1) SepetYukle();
+  // The answer may have been lost after the server stored the line: show the server's basket.
+  else if (!c) hatadaYenile_ ? hatadaYenile_() : SepetYukle();
 }
 
 void TSepetYazici::StokResmiAl(int stokno, TOrantiliResim* resim) {

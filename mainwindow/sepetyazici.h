@@ -35,9 +35,13 @@ class TSepetYazici : public QObject {
   void KampanyaliSepeteEkle(TClientDataSet& liste, int stokno);
   void SepetSatirDegistir(int sirano);
 
-  // --- writers; a result of 1 reloads the basket
+  // The basket's reload after a write that failed (no second connection message); without it
+  // a failed write reloads with the ordinary reload.
+  void HatadaYenileKur(std::function<void()> yenile) { hatadaYenile_ = std::move(yenile); }
+
+  // --- writers; a result of 1 reloads the basket, a failure reloads it through HatadaYenileKur's
   void SepeteYaz(TClientDataSet& D, double fiyat, double miktar);
-  void SepetGuncelleYaz(int sirano, double fiyat, double miktar);
+  bool SepetGuncelleYaz(int sirano, double fiyat, double miktar);  // false when the call failed
 
   // The stock's picture (ResimVer5) into a picture control; errors as "type: text".
   void StokResmiAl(int stokno, TOrantiliResim* resim);
@@ -55,4 +59,7 @@ class TSepetYazici : public QObject {
   TSayfaBaglami baglam_;
   TClientDataSet& sepet_;
   std::function<void()> sepetYukle_;
+  std::function<void()> hatadaYenile_;
+
+  void YazimSonu(const TCagriSonucu& c, int sonuc);
 };

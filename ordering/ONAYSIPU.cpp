@@ -24,9 +24,7 @@ const QString kTutarBicimi = QStringLiteral("#,###,##0.00");
 void Uyar(const QString& metin) { MesajGoster(metin, mtUyari, TMsgDlgButtons{mbOK}, mbOK); }
 
 // Fills a choice group from rows whose first column is the id and second the name.
-void SecenekleriDoldur(TSecenekGrubu* grup, TDBXReader* okuyucu) {
-  TClientDataSet ds;
-  ReaderToDataSet(okuyucu, ds);
+void SecenekleriDoldur(TSecenekGrubu* grup, const TClientDataSet& ds) {
   grup->Temizle();
   if (!ds.Active() || ds.FieldCount() < 2) return;
   for (int r = 0; r < ds.RecordCount(); ++r) grup->Ekle(ds.TextAt(r, 1), static_cast<int>(ds.IntAt(r, 0)));
@@ -175,11 +173,17 @@ TSayfaBaglami TONAYSIP::Baglam() {
 void TONAYSIP::ListeleriYukle() {
   if (!bagc) return;
   // A failed connection leaves the lists empty, an error of a call is shown.
-  SunucuCagir(Baglam(), [this](TServerMethods1Client& istemci) {
-    SecenekleriDoldur(teslimbox, istemci.TeslimVer());
-    teslimbox->ItemIndexAta(1);  // the second kind; the only one when there is a single one
-    SecenekleriDoldur(boxkargo, istemci.KargoVer());
+  // The call fills sets of its own off the main thread; the groups are filled here.
+  TClientDataSet teslim, kargoTurleri;
+  SunucuCagir(Baglam(), [&](TServerMethods1Client& istemci) {
+    ReaderToDataSet(istemci.TeslimVer(), teslim);
+    ReaderToDataSet(istemci.KargoVer(), kargoTurleri);
   });
+  if (teslim.Active()) {
+    SecenekleriDoldur(teslimbox, teslim);
+    teslimbox->ItemIndexAta(1);  // the second kind; the only one when there is a single one
+  }
+  if (kargoTurleri.Active()) SecenekleriDoldur(boxkargo, kargoTurleri);
 }
 
 void TONAYSIP::boxkargoClick() {
@@ -187,13 +191,15 @@ void TONAYSIP::boxkargoClick() {
   const int i = boxkargo->ItemIndex();
   if (i < 0 || !bagc) return;
   const int tur = boxkargo->Id(i);
-  if (!SunucuCagir(Baglam(), [&](TServerMethods1Client& istemci) { ReaderToDataSet(istemci.KargolarVer(tur), kargo); })) {
+  TClientDataSet yeni;
+  if (!SunucuCagir(Baglam(), [&](TServerMethods1Client& istemci) { ReaderToDataSet(istemci.KargolarVer(tur), yeni); })) {
     // The companies shown belong to the kind chosen before; none may go with the new one.
     kargo.Close();
     kargocombo->clear();
     kargocombo->addItem(QStringLiteral(" "));
     return;
   }
+  kargo.VeriAl(yeni);
 
   kargocombo->clear();
   kargocombo->addItem(QStringLiteral(" "));

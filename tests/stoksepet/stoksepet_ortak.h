@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "mainwindow/Unit1.h"
+#include "mainwindow/modalbekleme.h"
 #include "mainwindow/sayfa_sepet.h"
 #include "mainwindow/sayfa_stok.h"
 #include "mainwindow/sepetyazici.h"
@@ -60,6 +61,8 @@ void ModalCevapla(std::function<void(T*)> eylem) {
   auto* zamanlayici = new QTimer;
   zamanlayici->setInterval(10);
   QObject::connect(zamanlayici, &QTimer::timeout, [zamanlayici, eylem] {
+    // Not while the window waits for a server call: the user cannot act then either.
+    if (ModalBekliyor()) return;
     if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget())) {
       zamanlayici->stop();
       zamanlayici->deleteLater();

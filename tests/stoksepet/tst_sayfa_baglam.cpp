@@ -3,6 +3,7 @@
 // closed while its load runs.
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTcpServer>
 #include <QThreadPool>
 #include <QVBoxLayout>
@@ -11,6 +12,7 @@
 
 #include "mainwindow/sayfa_sepet.h"
 #include "mainwindow/sayfa_stok.h"
+#include "mainwindow/modalbekleme.h"
 #include "mainwindow/sayfabaglami.h"
 #include "mainwindow/sepetyazici.h"
 #include "mainwindow/sekmeciz.h"
@@ -140,6 +142,46 @@ class TstSayfaBaglam : public QObject {
     QVERIFY(!bag.Connected());
     QCOMPARE(mesaj.Kutular().size(), kutu.isEmpty() ? 0 : 1);
     if (!kutu.isEmpty()) QCOMPARE(mesaj.Son().metin, kutu);
+  }
+
+  // A slow call does not hold the window: timers run and the busy indicator turns while the
+  // window waits, a click meanwhile is dropped, and the answer is there afterwards.
+  void sunucuCagirPencereyiTutmaz() {
+    SahteMesajGosterici mesaj;
+    TSayfaPenceresi p(bag, oturum);
+    auto* dugme = new QPushButton(QStringLiteral("Gönder"), p.sayfa);
+    p.sayfa->layout()->addWidget(dugme);
+    p.pencere.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&p.pencere));
+    p.mesgul->Durdur();
+    int basildi = 0, tik = 0;
+    bool donuyordu = false, bekliyordu = false;
+    connect(dugme, &QPushButton::clicked, this, [&] { ++basildi; });
+    QTimer saat;
+    connect(&saat, &QTimer::timeout, this, [&] { ++tik; });
+    saat.start(20);
+    QTimer::singleShot(300, this, [&] {
+      bekliyordu = ModalBekliyor();
+      donuyordu = p.mesgul->Donuyor();
+      QTest::mouseClick(dugme, Qt::LeftButton);
+      QTest::keyClick(p.arama, Qt::Key_A);
+    });
+    QVERIFY(sunucu.HataKur(QStringLiteral("SepetVer2"), QStringLiteral("gecikme"), 1500));
+    TClientDataSet ds;
+    const TCagriSonucu c = SunucuCagir(p.baglam, [&](TServerMethods1Client& pr) { PaketiYukle(pr.SepetVer2(oturum.CARINO()), ds); });
+    QVERIFY(c);
+    QVERIFY(ds.Active());
+    QVERIFY(tik >= 20);
+    QVERIFY(bekliyordu);
+    QVERIFY(donuyordu);
+    QCOMPARE(basildi, 0);
+    QVERIFY(p.arama->text().isEmpty());
+    QVERIFY(!ModalBekliyor());
+    QVERIFY(!p.mesgul->Donuyor());
+    QVERIFY(mesaj.Kutular().isEmpty());
+    // Afterwards the window takes input again.
+    QTest::mouseClick(dugme, Qt::LeftButton);
+    QCOMPARE(basildi, 1);
   }
 
   // The stock and basket pages work with a context alone: a search fills the list, a double
