@@ -8,6 +8,7 @@
 //   SONUC sepetdurma <case>_<operation>_ms=<longest stall> ... en_uzun_ms=<the longest of all>
 
 #include <QElapsedTimer>
+#include <QRadioButton>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>

@@ -3,6 +3,7 @@
 // of the stock and basket pages, each row checking the user's message, a window still usable
 // afterwards, and the server's basket as the user last saw and confirmed it.
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest>
 

@@ -488,7 +488,8 @@ class TstStokSepetUctan : public QObject {
     s.Button1Click();
     QCOMPARE(o.mesaj.Son().metin, QStringLiteral("Sipariş Göndermede Hata"));
     QCOMPARE(o.mesaj.Son().tur, mtHata);
-    QVERIFY(Cagrilari(o.sunucu, QStringLiteral("SepetVer2")).isEmpty());
+    // The basket is read once, to check it before sending, and not reloaded after the refusal.
+    QCOMPARE(Cagrilari(o.sunucu, QStringLiteral("SepetVer2")).size(), 1);
     QCOMPARE(o.form->sepet->RecordCount(), 1);
   }
 
