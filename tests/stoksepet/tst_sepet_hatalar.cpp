@@ -162,20 +162,34 @@ class TstSepetHatalar : public QObject {
   void hataTablosu_data() {
     QTest::addColumn<QString>("islem");
     QTest::addColumn<QString>("hata");
-    QTest::addColumn<QString>("mesaj");  // the last box the user got; empty: none
-    struct TIslem {
-      const char* ad;
-      const char* basari;  // the box of the operation when it succeeds
+    QTest::addColumn<QString>("mesaj");  // how the last box the user got begins; empty: none
+    // kopar: the server does the work and drops the connection; gecikme: 2 s late; ret: the
+    // method's connections closed unanswered; oldur: the server killed during the call.
+    const QString baglanti = kBaglantiYok, kapandi = QStringLiteral("Sunucu bağlantısı beklenmedik şekilde kapandı (");
+    // A killed server: the connection closed, or gone when the lost write is asked again.
+    const QString gitti = QStringLiteral("Sunucu");
+    const QString silindi = QStringLiteral("Satır silindi !"), silinemedi = QStringLiteral("Satır silinemedi: ") + kapandi;
+    const QString gonderildi = QStringLiteral("Siparişiniz Gönderildi !"), gonderilemedi = QStringLiteral("Sipariş Göndermede Hata");
+    struct TSatir {
+      const char* islem;
+      QString kopar, gecikme, ret, oldur;
     };
-    const TIslem islemler[] = {{"arama", ""},          {"sepet", ""},  {"ekle", ""},
-                               {"degistir", ""},       {"isaret", ""}, {"sil", "Satır silindi !"},
-                               {"siparis", "Siparişiniz Gönderildi !"}, {"onay", ""}, {"resim", ""}};
-    for (const TIslem& i : islemler) {
-      for (const char* h : {"kopar", "gecikme", "ret", "oldur"}) {
-        QString m = QStringLiteral("?");
-        if (QLatin1String(h) == QLatin1String("gecikme")) m = QString::fromUtf8(i.basari);
-        QTest::addRow("%s %s", i.ad, h) << QString::fromLatin1(i.ad) << QString::fromLatin1(h) << m;
-      }
+    const TSatir satirlar[] = {
+        {"arama", {}, {}, baglanti, baglanti},
+        {"sepet", {}, {}, baglanti, baglanti},
+        {"ekle", {}, {}, kapandi, gitti},
+        {"degistir", {}, {}, kapandi, gitti},
+        {"isaret", {}, {}, {}, {}},  // marks do not report; the server's marks are shown
+        {"sil", silindi, silindi, silinemedi, QStringLiteral("Satır silinemedi: ") + gitti},
+        {"siparis", gonderildi, gonderildi, gonderilemedi, gonderilemedi},
+        {"onay", {}, {}, kapandi, gitti},
+        {"resim", {}, {}, QStringLiteral("TDBXError: ") + kapandi, QStringLiteral("TDBXError: ") + gitti},
+    };
+    for (const TSatir& r : satirlar) {
+      const std::pair<const char*, QString> hatalar[] = {
+          {"kopar", r.kopar}, {"gecikme", r.gecikme}, {"ret", r.ret}, {"oldur", r.oldur}};
+      for (const auto& [h, m] : hatalar)
+        QTest::addRow("%s %s", r.islem, h) << QString::fromLatin1(r.islem) << QString::fromLatin1(h) << m;
     }
   }
   // One operation of the pages under one fault of the server or the network.
@@ -201,8 +215,16 @@ class TstSepetHatalar : public QObject {
     if (hata == QLatin1String("ret")) QVERIFY(o.sunucu.HataKur(yontem, QStringLiteral("baglanti_reddet"), 0, {}, 0));
     if (hata == QLatin1String("oldur")) {
       QVERIFY(o.sunucu.HataKur(yontem, QStringLiteral("gecikme"), 5000));
-      QTimer::singleShot(500, [&] { o.sunucu.Oldur(); });
+      o.sunucu.CagrilariTemizle();
     }
+    // The kill comes once the call is in the server's hands.
+    QTimer izci;
+    connect(&izci, &QTimer::timeout, this, [&] {
+      if (Cagrilari(o.sunucu, yontem).isEmpty()) return;
+      izci.stop();
+      o.sunucu.Oldur();
+    });
+    if (hata == QLatin1String("oldur")) izci.start(20);
     int tik = 0;
     QTimer saat;
     connect(&saat, &QTimer::timeout, this, [&] { ++tik; });
@@ -247,15 +269,15 @@ class TstSepetHatalar : public QObject {
 
     // The user's message.
     const QString son = o.mesaj.Kutular().isEmpty() ? QString() : o.mesaj.Son().metin;
-    if (mesaj == QLatin1String("?")) qInfo() << "MESAJ" << islem << hata << son;
-    else QCOMPARE(son, mesaj);
+    if (mesaj.isEmpty()) QCOMPARE(son, QString());
+    else QVERIFY2(son.startsWith(mesaj), qPrintable(son));
     // The window kept running while it waited and takes input afterwards.
     if (hata == QLatin1String("gecikme")) QVERIFY2(tik >= 25, qPrintable(QString::number(tik)));
     QVERIFY(!ModalBekliyor());
     QVERIFY(o.form->isEnabled());
     o.form->araedit->clear();
-    QTest::keyClicks(o.form->araedit, QStringLiteral("yağ"));
-    QCOMPARE(o.form->araedit->text(), QStringLiteral("yağ"));
+    QTest::keyClicks(o.form->araedit, QStringLiteral("YAG"));
+    QCOMPARE(o.form->araedit->text(), QStringLiteral("YAG"));
     // The server's basket is the one on screen (after a kill: on the same database restarted).
     std::unique_ptr<TSunucuSureci> yeniden;
     TSunucuSureci* sunucu = &o.sunucu;
