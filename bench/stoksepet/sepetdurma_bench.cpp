@@ -8,6 +8,7 @@
 //   SONUC sepetdurma <case>_<operation>_ms=<longest stall> ... en_uzun_ms=<the longest of all>
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QRadioButton>
 #include <QTimer>
 #include <algorithm>
@@ -76,33 +77,40 @@ int main(int argc, char** argv) {
     auto hazirla = [&](const char* yontem) {
       if (yavas) o.sunucu.HataKur(QLatin1String(yontem), QStringLiteral("gecikme"), 2000);
     };
-    if (olu) o.sunucu.Oldur();
-
     hazirla("SepetVer2");
-    const double yukle = EnUzunDurma([&] { s.SepetYukle(); });
-    hazirla("SepetSecimGuncelle");
-    const double yaz = EnUzunDurma([&] {
-      s.cxGrid2->SetOdakSatiri(0);
-      s.cxGrid2->SetOdakKolonu(s.cxGrid2->KolonBul(QStringLiteral("SEC")));
-      s.cxGridDBTableView1DblClick();
-    });
-    if (!olu) {
+    auto yukleIs = [&] { return EnUzunDurma([&] { s.SepetYukle(); }); };
+    auto yazIs = [&] {
+      hazirla("SepetSecimGuncelle");
+      return EnUzunDurma([&] {
+        s.cxGrid2->SetOdakSatiri(0);
+        s.cxGrid2->SetOdakKolonu(s.cxGrid2->KolonBul(QStringLiteral("SEC")));
+        s.cxGridDBTableView1DblClick();
+      });
+    };
+    // Against a dead server the order is confirmed first, and the server dies as the dialog closes.
+    auto gonderIs = [&] {
+      hazirla("SiparisKaydetDravik");
+      return EnUzunDurma([&] {
+        ModalCevapla<TONAYSIP>([&](TONAYSIP* d) {
+          d->boxkargo->Dugme(2)->click();
+          d->Button1Click(0);
+          if (olu) o.sunucu.Oldur();  // confirmed; the server is gone before the basket is read again
+        });
+        s.Button1Click();
+      });
+    };
+    double yukle = 0, yaz = 0, gonder = 0;
+    if (olu) {
+      gonder = gonderIs();
+      yukle = yukleIs();
+      yaz = yazIs();
+    } else {
+      yukle = yukleIs();
+      yaz = yazIs();
       o.sunucu.HatalariTemizle();
       s.Button4Click();
+      gonder = gonderIs();
     }
-    hazirla("SiparisKaydetDravik");
-    const double gonder = EnUzunDurma([&] {
-      ModalCevapla<TONAYSIP>([](TONAYSIP* d) {
-        if (QRadioButton* b = d->boxkargo->Dugme(2)) {
-          b->click();
-          d->Button1Click(0);
-        } else {
-          d->Button1Click(0);  // no lists from a dead server: the way of paying alone
-          if (d->isVisible()) d->reject();
-        }
-      });
-      s.Button1Click();
-    });
     std::printf("%-10s %10.1f %10.1f %10.1f   son mesaj: %s\n", durum, yukle, yaz, gonder,
                 o.mesaj.Kutular().isEmpty() ? "-" : qPrintable(o.mesaj.Son().metin));
     std::fflush(stdout);
@@ -111,6 +119,14 @@ int main(int argc, char** argv) {
       enUzun = std::max(enUzun, ms);
     }
   }
+  // The same watch over an idle 2 s wait: what the machine's scheduling alone costs.
+  const double bos = EnUzunDurma([] {
+    QEventLoop d;
+    QTimer::singleShot(2000, &d, &QEventLoop::quit);
+    d.exec();
+  });
+  std::printf("boşta 2 s bekleme: %.1f ms\n", bos);
+  sonuc += QStringLiteral(" bosta_ms=%1").arg(bos, 0, 'f', 1);
   std::printf("hedef: ana iş parçacığı durması <= 50 ms\n");
   std::printf("%s en_uzun_ms=%.1f\n", qPrintable(sonuc), enUzun);
   return 0;
