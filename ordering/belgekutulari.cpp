@@ -42,6 +42,9 @@ QGroupBox* BilgiKutusu(QWidget* ebeveyn, const QString& baslik, const std::vecto
     } else {
       d->setMinimumWidth(140);
     }
+    // Room for the marks above capitals (Ö, İ).
+    b->setMinimumHeight(b->fontMetrics().height() + 2);
+    d->setMinimumHeight(d->fontMetrics().height() + 2);
     izgara->addWidget(b, r, 0);
     izgara->addWidget(d, r, 1);
     *s.deger = d;
@@ -72,6 +75,8 @@ QPushButton* AltDugme(QWidget* ebeveyn, const QString& metin, const char* ad, in
 
 TSiparisDipPaneli::TSiparisDipPaneli(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Panel1"));
+  // A fixed height: the grid above keeps the rest of the window.
+  setFixedHeight(150);
   auto* yatay = new QHBoxLayout(this);
   yatay->setContentsMargins(4, 4, 4, 4);
   yatay->setSpacing(6);
