@@ -4,6 +4,7 @@
 // documents folder of the test's own.
 
 #include <QDir>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 #include "mainwindow/belgeacici.h"
