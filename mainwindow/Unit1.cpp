@@ -11,6 +11,9 @@
 #include <QUrl>
 
 #include "mainwindow/bildirim.h"
+#include "mainwindow/sayfa_bakiye.h"
+#include "mainwindow/sayfa_ekstre.h"
+#include "mainwindow/sayfa_onceki.h"
 #include "mainwindow/sayfa_sepet.h"
 #include "mainwindow/sayfa_stok.h"
 #include "mainwindow/sekmeciz.h"
@@ -35,13 +38,9 @@ TForm1::TForm1(QWidget* parent)
   f.setBold(true);
   setFont(f);
 
-  ONCEKILER = new TClientDataSet(this);
-  EKSTRE = new TClientDataSet(this);
   YENILER = new TClientDataSet(this);
   kampstok = new TClientDataSet(this);
   dosyatable = new TClientDataSet(this);
-  ONCEKILER->setObjectName(QStringLiteral("ONCEKILER"));
-  EKSTRE->setObjectName(QStringLiteral("EKSTRE"));
   YENILER->setObjectName(QStringLiteral("YENILER"));
   kampstok->setObjectName(QStringLiteral("kampstok"));
   dosyatable->setObjectName(QStringLiteral("dosyatable"));
@@ -55,6 +54,11 @@ TForm1::TForm1(QWidget* parent)
   stok = StokSayfasi->stok;
   connect(SpeedButton2, &QToolButton::clicked, StokSayfasi, &TStokSayfasi::SpeedButton2Click);
   connect(SpeedButton1, &QToolButton::clicked, StokSayfasi, &TStokSayfasi::SpeedButton1Click);
+  OncekiSayfasi = new TOncekiSayfasi(Baglam().Sayfasi(sonceki, gifoncekiler), this);
+  ONCEKILER = OncekiSayfasi->ONCEKILER;
+  EkstreSayfasi = new TEkstreSayfasi(Baglam().Sayfasi(sccariekstre, gifekstre), this);
+  EKSTRE = EkstreSayfasi->EKSTRE;
+  BakiyeSayfasi = new TBakiyeSayfasi(Baglam().Sayfasi(sTabbakiyeler), this);
 }
 
 TSayfaBaglami TForm1::Baglam() const {

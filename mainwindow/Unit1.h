@@ -34,6 +34,9 @@ class TSayfaKontrol;
 class TSonucBilgisi;
 class TStokSayfasi;
 class TSepetSayfasi;
+class TOncekiSayfasi;
+class TEkstreSayfasi;
+class TBakiyeSayfasi;
 class TSepetYazici;
 
 class TForm1 : public QMainWindow {
@@ -53,7 +56,7 @@ class TForm1 : public QMainWindow {
   double FSepetTutar = 0;
   TRolKurallari Roller;
 
-  // --- data sets of the list pages (stok and sepet are owned by their pages)
+  // --- data sets of the list pages (stok, sepet, ONCEKILER and EKSTRE are owned by their pages)
   TClientDataSet* stok;
   TClientDataSet* sepet;
   TClientDataSet* ONCEKILER;
@@ -66,6 +69,10 @@ class TForm1 : public QMainWindow {
   TStokSayfasi* StokSayfasi = nullptr;
   TSepetSayfasi* SepetSayfasi = nullptr;
   TSepetYazici* SepetYazici = nullptr;
+  // --- history pages: previous orders, statement, open balances
+  TOncekiSayfasi* OncekiSayfasi = nullptr;
+  TEkstreSayfasi* EkstreSayfasi = nullptr;
+  TBakiyeSayfasi* BakiyeSayfasi = nullptr;
   // What every page and side window of this window is given instead of the window itself.
   TSayfaBaglami Baglam() const;
 

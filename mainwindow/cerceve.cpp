@@ -17,7 +17,7 @@
 #include "platform/controls/kayanyazi.h"
 #include "platform/controls/mesgulgosterge.h"
 #include "platform/controls/resimkayan.h"
-#include "platform/grid/izgaraikonlari.h"
+#include "platform/grid/durumaciklamasi.h"
 #include "session/programayarlari.h"
 
 namespace {
@@ -211,21 +211,7 @@ void TForm1::DurumAciklamasiKur(QWidget* ust) {
   Panel3 = new QWidget(ust);
   Panel3->setObjectName(QStringLiteral("Panel3"));
   Panel3->setFixedHeight(27);
-  auto* yatay = new QHBoxLayout(Panel3);
-  yatay->setContentsMargins(6, 0, 6, 0);
-  yatay->setSpacing(2);
-  yatay->addWidget(new QLabel(QStringLiteral("Durum Açıklaması:    "), Panel3));
-  // Status values of the grids' status column, in the legend's order.
-  const std::pair<int, const char*> durumlar[] = {
-      {1, " Stok mevcut  "}, {2, " Telefon Açınız  "}, {3, " Yolda  "},
-      {5, " Tedarik Sürecinde "}, {4, " Özel Sipariş  "}, {0, " Yok  "}};
-  for (const auto& [durum, metin] : durumlar) {
-    auto* simge = new QLabel(Panel3);
-    simge->setPixmap(DurumIkonu(durum).pixmap(20, 20));
-    yatay->addWidget(simge);
-    yatay->addWidget(new QLabel(QString::fromUtf8(metin), Panel3));
-  }
-  yatay->addStretch(1);
+  DurumAciklamasiDoldur(Panel3);
 }
 
 void TForm1::AltSeritKur(QWidget* ust) {

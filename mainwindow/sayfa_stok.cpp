@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <memory>
 
+#include "mainwindow/belgeacici.h"
 #include "mainwindow/rolkurallari.h"
 #include "mainwindow/sayfayukle.h"
 #include "mainwindow/sepetyazici.h"
@@ -318,5 +319,8 @@ void TStokSayfasi::cxGrid1DBTableView1DblClick() {
 }
 
 void TStokSayfasi::S3Click() {
-  // The window of all orders of the focused stock opens here once it is part of the program.
+  const int satir = cxGrid1->OdakSatiri();
+  TField* f = stok->FindField(QStringLiteral("STOK_STOKNO"));
+  if (satir < 0 || !f || !stok->Active() || !cxGrid1->VeriSeti()) return;
+  SiparisHareketleriAc(baglam_, int(stok->IntAt(satir, f->Index())));
 }

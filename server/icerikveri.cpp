@@ -24,6 +24,7 @@
 #include <QDate>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 #include "icerik.h"
@@ -265,6 +266,9 @@ void DosyalariDoldur(sqlite3* db, std::uint32_t tohum) {
 const char* const kAnaGruplar[] = {"OTOMOTİV", "YEDEK PARÇA", "SANAYİ", "FİLO"};
 const char* const kAltGruplar[] = {"BAYİ", "SERVİS", "TOPTANCI", "PERAKENDE"};
 const char* const kCinsler[] = {"Nakit", "Havale", "Kredi Kartı", "Çek"};
+// Customers 1..5 are those of the demo accounts.
+constexpr int kKartliDemoCarisi = 5;
+constexpr int kKartliEkEvrak = 900000;
 
 struct Stok {
   int no;
@@ -311,6 +315,11 @@ struct CariUret {
 
   void Tahsilat(int carino, double tarih, const QString& tur, const QString& cins, double tutar, int idno,
                 const QString& evrak) {
+    Tahsilat(r, carino, tarih, tur, cins, tutar, idno, evrak);
+  }
+  // The same with a generator of the caller's (so that an extra row leaves the others' data as it was).
+  void Tahsilat(IcerikRastgele& g, int carino, double tarih, const QString& tur, const QString& cins, double tutar,
+                int idno, const QString& evrak) {
     // a collection may come in two parts (e.g. two cheques)
     const bool iki = cins == QStringLiteral("Çek") && tutar > 1000;
     const double parca1 = iki ? IcerikYuvarla(tutar / 2) : tutar;
@@ -323,15 +332,15 @@ struct CariUret {
                       parcalar[p],
                       tur == QLatin1String("Tediye") ? QStringLiteral("İade ödemesi") : QStringLiteral("%1 tahsilatı").arg(cins),
                       evrak, QStringLiteral("REF%1-%2").arg(idno).arg(p + 1),
-                      QStringLiteral("%1:%2").arg(r.Aralik(9, 18), 2, 10, QLatin1Char('0')).arg(r.Aralik(0, 59), 2, 10, QLatin1Char('0'))});
+                      QStringLiteral("%1:%2").arg(g.Aralik(9, 18), 2, 10, QLatin1Char('0')).arg(g.Aralik(0, 59), 2, 10, QLatin1Char('0'))});
     }
     if (cins == QStringLiteral("Kredi Kartı") && tur == QLatin1String("Tahsilat")) {
-      const QString kart = QStringLiteral("%1******%2").arg(r.Aralik(400000, 559999)).arg(r.Aralik(1000, 9999));
+      const QString kart = QStringLiteral("%1******%2").arg(g.Aralik(400000, 559999)).arg(g.Aralik(1000, 9999));
       IcerikCalistir(db,
                      QStringLiteral("INSERT INTO sanalpos(SIRANO, IDNO, CARINO, TARIH, SAAT, KARTNO, ONAYKODU, TUTAR, TAKSIT) "
                                     "VALUES(?,?,?,?,?,?,?,?,?)"),
-                     {posNo++, idno, carino, tarih, QStringLiteral("14:%1").arg(r.Aralik(10, 59)), kart,
-                      QStringLiteral("%1").arg(r.Aralik(100000, 999999)), tutar, r.Aralik(0, 2) * 3 + 1});
+                     {posNo++, idno, carino, tarih, QStringLiteral("14:%1").arg(g.Aralik(10, 59)), kart,
+                      QStringLiteral("%1").arg(g.Aralik(100000, 999999)), tutar, g.Aralik(0, 2) * 3 + 1});
     }
   }
 
@@ -393,6 +402,22 @@ struct CariUret {
                      QStringLiteral("Hesaplar arası virman"), 0, tutar, 0});
         bakiye -= tutar;
       }
+    }
+    // The customers of the demo accounts each have a card payment taken through the virtual POS,
+    // so that its receipt can be looked at; its values come from a generator of its own.
+    const bool kartliVar = std::any_of(h.begin(), h.end(), [](const Hareket& x) {
+      return x.tur == QLatin1String("Tahsilat") && x.aciklama == QString::fromUtf8(kCinsler[2]);
+    });
+    if (carino <= kKartliDemoCarisi && !kartliVar) {
+      IcerikRastgele ek(std::uint64_t(carino) * 7919u + 17u);
+      gun += ek.Aralik(2, 6);
+      const int idno = kKartliEkEvrak + carino;  // numbered apart: the other documents keep their numbers
+      const double tutar = IcerikYuvarla(500 + ek.Aralik(0, 1500) + ek.Aralik(0, 99) / 100.0);
+      const QString evrak = QStringLiteral("TH%1").arg(idno);
+      const QString cins = QString::fromUtf8(kCinsler[2]);
+      Tahsilat(ek, carino, gun, QStringLiteral("Tahsilat"), cins, tutar, idno, evrak);
+      h.push_back({gun, QStringLiteral("Tahsilat"), evrak, cins, 0, tutar, idno});
+      bakiye -= tutar;
     }
     const double devir = IcerikYuvarla(hedefBakiye - bakiye);
     IcerikCalistir(db,
