@@ -323,7 +323,7 @@ class TstIcerikSayfalar : public QObject {
     QCOMPARE(o.mesaj.Son().metin, QStringLiteral("Firma Adı boş olamaz !"));
     QCOMPARE(o.mesaj.Son().tur, mtUyari);
     QCOMPARE(o.mesaj.Kutular().size(), 1);
-    QCOMPARE(QApplication::focusWidget(), f.firmaadi);
+    QCOMPARE(f.focusWidget(), f.firmaadi);
 
     f.firmaadi->setText(QStringLiteral(" ÖZ ŞEN OTO"));
     f.yetkili->setText(QStringLiteral("Ali Veli"));
