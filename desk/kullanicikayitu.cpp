@@ -49,8 +49,9 @@ Tkullanicikayit::Tkullanicikayit(QWidget* AOwner) : QDialog(AOwner) {
   lblid->setObjectName(QStringLiteral("lblid"));
   dikey->addWidget(lblid);
 
-  dikey->addWidget(Baslik(QStringLiteral("Firma Bilgileri"), this));
+  // One form for both groups, so that the labels of both line up.
   auto* firma = new QFormLayout;
+  firma->addRow(Baslik(QStringLiteral("Firma Bilgileri"), this));
   firmaadi = Alan(this, "firmaadi");
   adres1 = Alan(this, "adres1");
   adres2 = Alan(this, "adres2");
@@ -68,10 +69,8 @@ Tkullanicikayit::Tkullanicikayit(QWidget* AOwner) : QDialog(AOwner) {
   firma->addRow(QStringLiteral("Telefon/Fax:"), Yanyana(telefon, fax));
   firma->addRow(QStringLiteral("Vergi Dairesi / No:"), Yanyana(vd, vn));
   firma->addRow(QStringLiteral("Yetkili:"), yetkili);
-  dikey->addLayout(firma);
-
-  dikey->addWidget(Baslik(QStringLiteral("Kullanıcı Bilgileri"), this));
-  auto* kullanici = new QFormLayout;
+  firma->addRow(Baslik(QStringLiteral("Kullanıcı Bilgileri"), this));
+  QFormLayout* kullanici = firma;
   kullaniciadi = Alan(this, "kullaniciadi");
   sifre = Alan(this, "sifre");  // shown in clear
   mail = Alan(this, "mail");
@@ -80,7 +79,7 @@ Tkullanicikayit::Tkullanicikayit(QWidget* AOwner) : QDialog(AOwner) {
   kullanici->addRow(QStringLiteral("Şifre:"), sifre);
   kullanici->addRow(QStringLiteral("Mail:"), mail);
   kullanici->addRow(QStringLiteral("Kargo Ambar:"), kargoambar);
-  dikey->addLayout(kullanici);
+  dikey->addLayout(firma);
   dikey->addStretch(1);
 
   auto* alt = new QHBoxLayout;
