@@ -155,8 +155,9 @@ void TDosyaSayfasi::BelgeyiIndir(int sirano) {
   // Each block's progress goes to the main thread in order; the worker does not wait for it.
   auto ilerleme = [sayfa, bitti, sirano](int yuzde) {
     if (bitti->load()) return;
-    QMetaObject::invokeMethod(
-        qApp, [sayfa, sirano, yuzde] { if (sayfa) sayfa->IlerlemeYaz(sirano, yuzde); }, Qt::QueuedConnection);
+    IpligeGonder(qApp, [sayfa, sirano, yuzde] {
+      if (sayfa) sayfa->IlerlemeYaz(sirano, yuzde);
+    });
   };
 
   Async([is, ilerleme] {
