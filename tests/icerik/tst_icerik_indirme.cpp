@@ -83,8 +83,8 @@ class TstIcerikIndirme : public QObject {
     BicimAyarlariKur(TFormatSettings::Turkce());
     BaglantiAcBeklemeKur([](int) {});
     sunucu = std::make_unique<GomuluSunucu>(QStringLiteral("indirme.db"), 50, HasimBelgeIndir);
-    bag.Params.insert(QStringLiteral("HostName"), QStringLiteral("127.0.0.1"));
-    bag.Params.insert(QStringLiteral("Port"), QString::number(sunucu->Port()));
+    sunucu->Baglan(bag);  // the demo customer's identity; every call opens a clone of it
+    bag.Close();
     TSayfaBaglami b;
     b.baglanti = &bag;
     b.oturum = &oturum;
