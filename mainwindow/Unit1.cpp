@@ -2,18 +2,23 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QPointer>
 #include <QToolButton>
-#include <QUrl>
 
+#include "desk/acilisreklamu.h"
+#include "desk/kullanicikayitu.h"
+#include "desk/mailformu.h"
 #include "mainwindow/bildirim.h"
 #include "mainwindow/sayfa_bakiye.h"
 #include "mainwindow/sayfa_ekstre.h"
 #include "mainwindow/sayfa_onceki.h"
+#include "mainwindow/sayfa_dosya.h"
+#include "mainwindow/sayfa_duyuru.h"
+#include "mainwindow/sayfa_odeme.h"
+#include "mainwindow/sayfa_yeniler.h"
 #include "mainwindow/sayfa_sepet.h"
 #include "mainwindow/sayfa_stok.h"
 #include "mainwindow/sekmeciz.h"
@@ -21,6 +26,7 @@
 #include "platform/core/veriseti.h"
 #include "platform/rpc/dsbaglanti.h"
 #include "session/baglantiu.h"
+#include "session/disacici.h"
 #include "session/girisformu.h"
 #include "session/programayarlari.h"
 #include "session/utils.h"
@@ -38,12 +44,6 @@ TForm1::TForm1(QWidget* parent)
   f.setBold(true);
   setFont(f);
 
-  YENILER = new TClientDataSet(this);
-  kampstok = new TClientDataSet(this);
-  dosyatable = new TClientDataSet(this);
-  YENILER->setObjectName(QStringLiteral("YENILER"));
-  kampstok->setObjectName(QStringLiteral("kampstok"));
-  dosyatable->setObjectName(QStringLiteral("dosyatable"));
 
   CerceveKur();
   SepetSayfasi = new TSepetSayfasi(Baglam().Sayfasi(ssepet), this);
@@ -59,6 +59,16 @@ TForm1::TForm1(QWidget* parent)
   EkstreSayfasi = new TEkstreSayfasi(Baglam().Sayfasi(sccariekstre, gifekstre), this);
   EKSTRE = EkstreSayfasi->EKSTRE;
   BakiyeSayfasi = new TBakiyeSayfasi(Baglam().Sayfasi(sTabbakiyeler), this);
+
+  YeniStokSayfasi = YeniStokSayfasiKur(Baglam().Sayfasi(syeniler, gifyeniler), *SepetYazici, this);
+  YENILER = YeniStokSayfasi->veri;
+  KampanyaSayfasi = KampanyaSayfasiKur(Baglam().Sayfasi(skampanyali, gifkampanyali), *SepetYazici, this);
+  kampstok = KampanyaSayfasi->veri;
+  DuyuruSayfasi = new TDuyuruSayfasi(Baglam().Sayfasi(sTabSheetduyuru, gifduyuru),
+                                     [this](const QString& b) { DuyuruBaglantisiIzle(b); }, this);
+  DosyaSayfasi = new TDosyaSayfasi(Baglam().Sayfasi(tabdosya, gifdosyalar), this);
+  dosyatable = DosyaSayfasi->dosyatable;
+  OdemeSayfasi = new TOdemeSayfasi(Baglam().Sayfasi(ss), [this] { sPageControl1->AktifAta(sstoklistesi); }, this);
 }
 
 TSayfaBaglami TForm1::Baglam() const {
@@ -130,19 +140,30 @@ void TForm1::RolKurallariUygula() {
   sPageControl1->SekmeGorunurAta(skampanyali, Roller.kampanyaSayfasi);
   StokSayfasi->RolleriUygula(Roller);
   SepetSayfasi->RolleriUygula(Roller);
+  YeniStokSayfasi->RolleriUygula(Roller);
+  KampanyaSayfasi->RolleriUygula(Roller);
 }
 
 void TForm1::G1Click() { close(); }
 
-// The mail form, the password-change request and the reports window are opened here once
-// they are part of the program.
-void TForm1::M1Click() {}
-void TForm1::N4Click() {}
+void TForm1::M1Click() {
+  Tmailform f(this);
+  f.Ac(Baglam());
+  f.exec();
+}
+
+void TForm1::N4Click() {
+  Tkullanicikayit f(this);
+  f.Ac(Baglam());
+  f.exec();
+}
+
+// The reports window is opened here once it is part of the program.
 void TForm1::R1Click() {}
 void TForm1::musteritusClick() {}
 
 void TForm1::WebSitesi1Click() {
-  QDesktopServices::openUrl(QUrl(ProgramAyarlari().WebAdres));
+  AdresAc(ProgramAyarlari().WebAdres);
   araedit->selectAll();
   araedit->setFocus();
 }
@@ -166,8 +187,31 @@ void TForm1::closeEvent(QCloseEvent* e) {
 }
 
 void TForm1::AcilisReklamGoster() {
-  // The opening advertisements window is shown here once it is part of the program.
-  if (_acilisadet == 0) return;
+  // One window at a time: a notification while it is open leaves it as it is.
+  if (_acilisadet == 0 || reklam_) return;
+  // Modal to the main window without holding up the caller (the loading sequence's end).
+  auto* w = new Tacilisreklam(this);
+  reklam_ = w;
+  w->setAttribute(Qt::WA_DeleteOnClose);
+  w->Ac(Baglam());
+  connect(w, &QDialog::finished, this, [this, w](int sonuc) {
+    if (sonuc == QDialog::Accepted) DuyuruBaglantisiIzle(w->arama);
+  });
+  w->open();
+}
+
+Tacilisreklam* TForm1::AcikReklam() const { return qobject_cast<Tacilisreklam*>(reklam_.data()); }
+
+void TForm1::DuyuruBaglantisiIzle(const QString& baglanti) {
+  if (baglanti.trimmed().isEmpty()) return;
+  if (baglanti == QStringLiteral("#KAMPANYA#")) {
+    sPageControl1->AktifAta(skampanyali);
+  } else if (baglanti == QStringLiteral("#YENİ#")) {
+    sPageControl1->AktifAta(syeniler);
+  } else {
+    araedit->setText(baglanti);
+    StokSayfasi->SpeedButton2Click();
+  }
 }
 
 void TForm1::BildirimKaydet() {

@@ -6,6 +6,7 @@
 // notification hookup in bildirim.cpp.
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <QList>
 #include <atomic>
@@ -16,6 +17,7 @@
 #include "mainwindow/sayfabaglami.h"
 
 class QAction;
+class QDialog;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -38,6 +40,11 @@ class TOncekiSayfasi;
 class TEkstreSayfasi;
 class TBakiyeSayfasi;
 class TSepetYazici;
+class TYayinStokSayfasi;
+class TDuyuruSayfasi;
+class TDosyaSayfasi;
+class TOdemeSayfasi;
+class Tacilisreklam;
 
 class TForm1 : public QMainWindow {
   Q_OBJECT
@@ -73,6 +80,12 @@ class TForm1 : public QMainWindow {
   TOncekiSayfasi* OncekiSayfasi = nullptr;
   TEkstreSayfasi* EkstreSayfasi = nullptr;
   TBakiyeSayfasi* BakiyeSayfasi = nullptr;
+  // --- content pages: new stocks, campaign stocks, announcements, files, card payment
+  TYayinStokSayfasi* YeniStokSayfasi = nullptr;
+  TYayinStokSayfasi* KampanyaSayfasi = nullptr;
+  TDuyuruSayfasi* DuyuruSayfasi = nullptr;
+  TDosyaSayfasi* DosyaSayfasi = nullptr;
+  TOdemeSayfasi* OdemeSayfasi = nullptr;
   // What every page and side window of this window is given instead of the window itself.
   TSayfaBaglami Baglam() const;
 
@@ -148,6 +161,10 @@ class TForm1 : public QMainWindow {
   // The reload after a server notification (queued onto the main thread by the channel).
   void GeriBildirimAl();
   void AcilisReklamGoster();
+  Tacilisreklam* AcikReklam() const;  // the advertisements window while it is open
+  // The link rule of announcements and advertisements: "#KAMPANYA#" the campaign page, "#YENİ#"
+  // the new-stocks page, any other text (untrimmed) a stock search; blank does nothing.
+  void DuyuruBaglantisiIzle(const QString& baglanti);
   bool YuklemeSuruyor() const { return yuklemeSuruyor_; }
 
   // Writes count + "=" + name into a page's caption.
@@ -176,4 +193,5 @@ class TForm1 : public QMainWindow {
   std::unique_ptr<TGeriBildirimKanali> kanal_;
   bool yuklemeSuruyor_ = false;
   bool tekrarYukle_ = false;
+  QPointer<QDialog> reklam_;
 };

@@ -6,7 +6,8 @@
 //                a data set of the load's own with its controls off, float fields formatted;
 //   main thread: on success the loaded set handed to the page's data set (VeriAl), the grid
 //                re-attached and released, control enabled, busy picture off, the page's
-//                counter written, and on failure the connection message.
+//                counter written, and on failure the connection message (or, where the page
+//                asks for it, the text of the error the call raised).
 // The worker never touches the page. When the owner is gone before the load ends (a window
 // closed mid-load) the continuation does not run and the loaded set is dropped unseen.
 
@@ -30,6 +31,7 @@ struct TSayfaYuklemesi {
   // The server call on the worker: loads its result into the load's own data set. May throw.
   std::function<void(TServerMethods1Client&, TClientDataSet&)> cagri;
   bool hataBasarisizlik = true;       // an error of the call counts as failure (else it is ignored)
+  bool hataMetniGoster = false;       // a failure by an error of the call shows the error's own text
   // On the main thread after the load: the loaded record count and whether it succeeded.
   std::function<void(int kayitSayisi, bool basarili)> bitti;
 };

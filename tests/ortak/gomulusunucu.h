@@ -7,15 +7,19 @@
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 #include "platform/rpc/dsbaglanti.h"
 #include "server/sunucu.h"
+#include "server/yontem.h"
 #include "session/proxim.h"
 
 class GomuluSunucu {
  public:
-  GomuluSunucu(const QString& veritabaniAdi, int stokAdedi) : yol_(dizin_.filePath(veritabaniAdi)) {
+  // degistir may replace or add methods before the server starts (a hostile variant of one).
+  GomuluSunucu(const QString& veritabaniAdi, int stokAdedi, const std::function<void(YontemTablosu&)>& degistir = {})
+      : yol_(dizin_.filePath(veritabaniAdi)) {
     SunucuAyarlari a;
     a.port = 0;
     a.webPort = 0;
@@ -24,6 +28,7 @@ class GomuluSunucu {
     a.veritabaniYolu = yol_;
     a.veri.stokAdedi = stokAdedi;
     sunucu_ = std::make_unique<Sunucu>(a);
+    if (degistir) degistir(sunucu_->Yontemler());
     sunucu_->Baslat();
   }
   ~GomuluSunucu() { sunucu_->Durdur(); }

@@ -120,6 +120,12 @@ QList<QJsonObject> TSunucuSureci::Cagrilar() {
   return l;
 }
 
+QList<QJsonObject> TSunucuSureci::Mailler() {
+  QList<QJsonObject> l;
+  for (const QJsonValue& v : QJsonDocument::fromJson(Get(QStringLiteral("admin/mailler"))).array()) l << v.toObject();
+  return l;
+}
+
 bool TSunucuSureci::CagrilariTemizle() {
   int durum = 0;
   Istek("DELETE", Adres() + QStringLiteral("admin/cagrilar"), {}, &durum);

@@ -51,6 +51,8 @@ class TSunucuSureci {
   bool CagrilariTemizle();
   int Bildir(const QJsonValue& mesaj, const QString& kanal = QStringLiteral("Kolmaren"));  // listeners reached, -1 on error
   int DinleyiciSayisi(const QString& kanal = QStringLiteral("Kolmaren"));
+  // The mail requests the server stored (never sent), oldest first: {"sirano", "yontem", "alanlar"}.
+  QList<QJsonObject> Mailler();
 
   // Plain HTTP on the server's two ports; durum gets the HTTP status (0: no answer).
   QByteArray Istek(const QByteArray& yontem, const QString& adres, const QByteArray& govde = {}, int* durum = nullptr) const;

@@ -27,6 +27,7 @@
 #include "platform/core/veriseti.h"
 #include "platform/grid/izgara.h"
 #include "platform/rpc/dsbaglanti.h"
+#include "desk/acilisreklamu.h"
 #include "session/baglantiu.h"
 #include "session/girisformu.h"
 #include "session/mesajsahte.h"
@@ -119,6 +120,9 @@ class AnaPencereTesti : public QObject, TPencereOrtami {
     QVERIFY(f->RealTimeMarquee1->isVisible());
     QCOMPARE(f->Panel5->height(), f->RealTimeMarquee1->Resim().height() + 40);
     QVERIFY(sahte.Kutular().isEmpty());
+    // The opening advertisements follow the sequence: the server has some.
+    QCOMPARE(f->_acilisadet, 5);
+    QVERIFY(f->AcikReklam());
   }
 
   void cerceve() {
@@ -205,9 +209,14 @@ class AnaPencereTesti : public QObject, TPencereOrtami {
     f->sPageControl1->BaslikAta(f->ssepet, QStringLiteral("Sepet"));
     f->sPageControl1->BaslikAta(f->sTabbakiyeler, QStringLiteral("Bakiyeler"));
     f->kullanicilbl->setText(QStringLiteral("-"));
+    QPointer<Tacilisreklam> reklam(f->AcikReklam());
+    QVERIFY(reklam);
+    reklam->reject();  // closed by the user; the notification brings the advertisements back
+    QTRY_VERIFY(!f->AcikReklam());
     QSignalSpy geldi(f.get(), &TForm1::GeriBildirimGeldi);
     QVERIFY(srv->Bildir(QJsonValue(QStringLiteral("yenile"))) >= 1);
     QVERIFY(geldi.wait(20000));
+    QVERIFY(f->AcikReklam());
     QCOMPARE(f->kullanicilbl->text(), QStringLiteral("MUSTERI"));
     QCOMPARE(f->sPageControl1->Baslik(1), sepet);
     QVERIFY(f->sPageControl1->Baslik(7).endsWith("=Bakiyeler"));
