@@ -10,6 +10,8 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include "desk/raporformu.h"
+#include "desk/seccariu.h"
 #include "mainwindow/bildirim.h"
 #include "mainwindow/sayfa_sepet.h"
 #include "mainwindow/sayfa_stok.h"
@@ -130,12 +132,38 @@ void TForm1::RolKurallariUygula() {
 
 void TForm1::G1Click() { close(); }
 
-// The mail form, the password-change request and the reports window are opened here once
-// they are part of the program.
+// The mail form and the password-change request are opened here once they are part of the
+// program.
 void TForm1::M1Click() {}
 void TForm1::N4Click() {}
-void TForm1::R1Click() {}
-void TForm1::musteritusClick() {}
+
+void TForm1::R1Click() {
+  Traporform f(this);
+  f.bag = bagc->Clone();
+  f.sbilgi = sbilgi.get();
+  f.exec();
+}
+
+void TForm1::musteritusClick() { BaskaCariSec(); }
+
+void TForm1::BaskaCariSec() {
+  {
+    // Whatever the desk's result, the session names the customer to work for.
+    Tseccari masa(this);
+    masa.bag = bagc.get();
+    masa.bilgim = sbilgi.get();
+    masa.SepetSayisiYaz();
+    masa.TusSonuclari();
+    masa.exec();
+  }
+  AnaBilgiAl();
+  SepetSayfasi->SepetYukle();
+  StokSayfasi->Temizle(QStringLiteral("0=Stok Listesi"));
+  sPageControl1->AktifAta(sstoklistesi);
+  araedit->selectAll();
+  araedit->setFocus();
+  emit CariDegisti();
+}
 
 void TForm1::WebSitesi1Click() {
   QDesktopServices::openUrl(QUrl(ProgramAyarlari().WebAdres));

@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include "desk/formistekyeniu.h"
+#include "desk/seccariu.h"
 #include "platform/controls/golgeetiket.h"
 #include "platform/controls/mesgulgosterge.h"
 #include "platform/rpc/dsbaglanti.h"
@@ -81,7 +82,6 @@ struct Tgirisform::TBaglanSonucu {
   TSonucBilgisi kayit;
 };
 
-std::function<bool(Tgirisform*)> Tgirisform::CariSecimiAcici;
 
 QString Tgirisform::AyarDosyasiYolu() { return AyarKlasoru() + QStringLiteral("/ayar.ini"); }
 
@@ -391,4 +391,11 @@ void Tgirisform::IstekFormuAc() {
   QDialog::reject();
 }
 
-bool Tgirisform::CariSecimiAc() { return CariSecimiAcici ? CariSecimiAcici(this) : true; }
+bool Tgirisform::CariSecimiAc() {
+  Tseccari masa(this);
+  masa.bag = bagim;
+  masa.bilgim = Bilgim;
+  masa.SepetSayisiYaz();
+  masa.TusSonuclari();
+  return masa.exec() == QDialog::Accepted;
+}

@@ -1,0 +1,18 @@
+#pragma once
+// Documents the program saves and then shows: the bytes written under the given path through
+// a temporary file renamed over it (an existing file of that name is replaced only when the
+// whole content was written), and the desktop's default program opened on a file. Opening
+// goes through a seam so tests see what would have been opened.
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+
+// Writes veri to yol through a temporary file in the same folder. False (and yol untouched)
+// when the folder cannot be written.
+bool BelgeYaz(const QString& yol, const QByteArray& veri);
+
+// Opens the file with the desktop's default program (a PDF viewer for a report).
+bool BelgeAc(const QString& yol);
+using TBelgeAcici = std::function<bool(const QString& yol)>;
+void BelgeAciciKur(TBelgeAcici acici);  // nullptr: QDesktopServices
