@@ -24,6 +24,7 @@
 #include "desk/tarihsecu.h"
 #include "platform/controls/tarihsecici.h"
 #include "platform/core/oletarih.h"
+#include "platform/core/paket.h"
 #include "platform/core/veriseti.h"
 #include "platform/grid/izgara.h"
 #include "platform/grid/izgaramodeli.h"
@@ -368,6 +369,54 @@ class SecCariTesti : public QObject, TPencereOrtami {
     }
     QVERIFY(acilanlar.isEmpty());
     QVERIFY(sahte.Kutular().isEmpty());
+  }
+
+  // The server refuses a seller's call for a customer of another seller with a clear text and
+  // changes nothing; his own customer is served.
+  void baskaSaticininCarisiReddedilir_data() {
+    QTest::addColumn<QString>("yontem");
+    QTest::addColumn<int>("carino");
+    QTest::addColumn<bool>("reddedilir");
+    // The demo's customer 5 belongs to the seller MEHMET KAYA, customer 1 to SATICI's AHMET YILMAZ.
+    for (const char* y : {"SepetEkle2", "SepetHepsiniSil", "SiparisKaydetDravik", "RaporGetir"}) {
+      QTest::newRow(qPrintable(QString::fromLatin1(y) + " başkasının")) << y << 5 << true;
+      QTest::newRow(qPrintable(QString::fromLatin1(y) + " kendi")) << y << 1 << false;
+    }
+  }
+  void baskaSaticininCarisiReddedilir() {
+    QFETCH(QString, yontem);
+    QFETCH(int, carino);
+    QFETCH(bool, reddedilir);
+    satici.SetCARINO(carino);
+    auto sepetSayisi = [&] {
+      TClientDataSet ds;
+      Sunucuda([&](TServerMethods1Client& p) { PaketiYukle(p.SepetVer2(carino), ds); });
+      return ds.RecordCount();
+    };
+    const int once = sepetSayisi();
+    QString hata;
+    Sunucuda([&](TServerMethods1Client& p) {
+      try {
+        if (yontem == "SepetEkle2")
+          p.SepetEkle2(OturumKopyasi(&satici), carino, 1, "", "", 1, 20, 10, 0, satici.Sirano(), 0, 0, 0, 0);
+        else if (yontem == "SepetHepsiniSil")
+          p.SepetHepsiniSil(OturumKopyasi(&satici));
+        else if (yontem == "SiparisKaydetDravik")
+          p.SiparisKaydetDravik(OturumKopyasi(&satici), carino, 1, 1, "", satici.Sirano(), 1, 0, "Taksitli Çekim");
+        else {
+          qint64 boy = 0;
+          p.RaporGetir(6, 6, satici.Sirano(), carino, "AHMET YILMAZ", 46000, 46000, boy);
+        }
+      } catch (const std::exception& e) {
+        hata = QString::fromUtf8(e.what());
+      }
+    });
+    if (reddedilir) {
+      QCOMPARE(hata, QStringLiteral("Bu cari hesaba erişim yetkiniz yok."));
+      QCOMPARE(sepetSayisi(), once);
+    } else {
+      QVERIFY2(hata.isEmpty(), qPrintable(hata));
+    }
   }
 
   void tarihSecici() {
