@@ -191,7 +191,7 @@ class AnaPencereTesti : public QObject, TPencereOrtami {
     QVERIFY(f);
     const int ilk = f->sbilgi->CARINO();
     QVERIFY(ilk > 0);
-    f->stok->AddField(QStringLiteral("ADI"), ftString, 20);
+    f->stok->AddField(QStringLiteral("ADI"), TFieldType::ftString, 20);
     f->stok->Open();
     f->sPageControl1->AktifAta(f->ssepet);
     QSignalSpy degisti(f.get(), &TForm1::CariDegisti);
