@@ -196,7 +196,7 @@ class AnaPencereTesti : public QObject, TPencereOrtami {
     f->sPageControl1->AktifAta(f->ssepet);
     QSignalSpy degisti(f.get(), &TForm1::CariDegisti);
     auto secilen = std::make_shared<int>(0);
-    MasayiCevapla(true, 2, secilen);
+    MasayiCevapla(true, 1, secilen, 1);  // a customer with lines in his basket
     QTest::mouseClick(f->musteritus, Qt::LeftButton);
     QCOMPARE(degisti.size(), 1);
     QVERIFY(*secilen > 0 && *secilen != ilk);
@@ -212,6 +212,7 @@ class AnaPencereTesti : public QObject, TPencereOrtami {
     TServerMethods1Client p(&bag);
     TClientDataSet beklenen;
     PaketiYukle(p.SepetVer2(*secilen), beklenen);
+    QVERIFY(beklenen.RecordCount() > 0);
     QCOMPARE(f->sepet->RecordCount(), beklenen.RecordCount());
     const int cari = f->sepet->FindField("CARINO") ? f->sepet->FieldByName("CARINO")->Index() : -1;
     for (int r = 0; cari >= 0 && r < f->sepet->RecordCount(); ++r) QCOMPARE(int(f->sepet->IntAt(r, cari)), *secilen);

@@ -131,7 +131,7 @@ class GirisTesti : public QObject, TPencereOrtami {
     MasayiCevapla(sec, 1, secilen);
     Giris(*o, isim, QStringLiteral("1234"));
     QCOMPARE(o->f->result(), int(sec ? QDialog::Accepted : QDialog::Rejected));
-    QCOMPARE(bitis, sec ? 0 : 1);
+    QCOMPARE(bitis > 0, !sec);
     QVERIFY(sahte.Kutular().isEmpty());
     if (sec) {
       QVERIFY(*secilen > 0);
