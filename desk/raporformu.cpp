@@ -1,6 +1,9 @@
 #include "desk/raporformu.h"
 
+#include <QEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QScreen>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -24,22 +27,22 @@ namespace {
 // Orders: grouped by seller; every group and the grid end with the sum of TUTAR and the count.
 const TKolonTanimi kSiparisKolonlari[] = {
     {"SATICIADI", nullptr, 2, Gizle, Sun},
-    {"TARIH", nullptr, 1, Goster, Sun, Sol, TKolonTuru::Metin, nullptr, TOzetTuru::Sayi},
+    {"TARIH", nullptr, 2, Goster, Sun, Sol, TKolonTuru::Metin, nullptr, TOzetTuru::Sayi},
     {"IDNO", nullptr, 1, Gizle, Sun, Sag},
-    {"VERGI", nullptr, 1, Goster, Sun, Sag},
-    {"NETTUTAR", nullptr, 1, Goster, Sun, Sag},
-    {"TUTAR", nullptr, 1, Goster, Sun, Sag, TKolonTuru::Metin, nullptr, TOzetTuru::Toplam},
+    {"VERGI", nullptr, 2, Goster, Sun, Sag},
+    {"NETTUTAR", nullptr, 2, Goster, Sun, Sag},
+    {"TUTAR", nullptr, 2, Goster, Sun, Sag, TKolonTuru::Metin, nullptr, TOzetTuru::Toplam},
     {"CARINO", nullptr, 1, Gizle, Sun, Sag},
     {"KUR", nullptr, 1, Gizle, Sun},
     {"KURTL", nullptr, 1, Gizle, Sun, Sag},
     {"VERENIDNO", nullptr, 1, Gizle, Sun, Sag},
-    {"KARGO", nullptr, 1, Goster, Sun},
-    {"TESLIM", nullptr, 1, Goster, Sun},
-    {"VEREN", nullptr, 1, Goster, Sun},
-    {"CARIKOD", nullptr, 1, Goster, Sun},
-    {"CARIADI", nullptr, 3, Goster, Sun},
-    {"DURUM", nullptr, 1, Goster, Sun},
-    {"KARGOADI", nullptr, 1, Goster, Sun},
+    {"KARGO", nullptr, 2, Goster, Sun},
+    {"TESLIM", nullptr, 2, Goster, Sun},
+    {"VEREN", nullptr, 2, Goster, Sun},
+    {"CARIKOD", nullptr, 2, Goster, Sun},
+    {"CARIADI", nullptr, 5, Goster, Sun},
+    {"DURUM", nullptr, 2, Goster, Sun},
+    {"KARGOADI", nullptr, 2, Goster, Sun},
 };
 
 const TKolonTanimi kStokKolonlari[] = {
@@ -47,10 +50,10 @@ const TKolonTanimi kStokKolonlari[] = {
     {"KOD", nullptr, 2, Goster, Sun},
     {"ADI", nullptr, 4, Goster, Sun},
     {"DEPARTMAN", nullptr, 2, Goster, Sun},
-    {"MIKTAR", nullptr, 1, Goster, Sun, Sag, TKolonTuru::Metin, nullptr, TOzetTuru::Toplam},
-    {"NETTUTAR", nullptr, 1, Goster, Sun, Sag, TKolonTuru::Metin, nullptr, TOzetTuru::Toplam},
-    {"TLVERGI", nullptr, 1, Goster, Sun, Sag, TKolonTuru::Metin, nullptr, TOzetTuru::Toplam},
-    {"TUTAR", nullptr, 1, Goster, Sun, Sag, TKolonTuru::Metin, nullptr, TOzetTuru::Toplam},
+    {"MIKTAR", nullptr, 2, Goster, Sun, Sag, TKolonTuru::Metin, nullptr, TOzetTuru::Toplam},
+    {"NETTUTAR", nullptr, 2, Goster, Sun, Sag, TKolonTuru::Metin, nullptr, TOzetTuru::Toplam},
+    {"TLVERGI", nullptr, 2, Goster, Sun, Sag, TKolonTuru::Metin, nullptr, TOzetTuru::Toplam},
+    {"TUTAR", nullptr, 2, Goster, Sun, Sag, TKolonTuru::Metin, nullptr, TOzetTuru::Toplam},
 };
 
 }  // namespace
@@ -59,8 +62,6 @@ Traporform::Traporform(QWidget* AOwner) : QDialog(AOwner) {
   setObjectName(QStringLiteral("raporform"));
   setWindowTitle(QStringLiteral("Raporlar"));
   setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint);
-  setWindowState(Qt::WindowMaximized);
-  resize(1100, 650);
   siparis = new TClientDataSet(this);
   siparis->setObjectName(QStringLiteral("siparis"));
   stok = new TClientDataSet(this);
@@ -133,9 +134,23 @@ TVeriIzgarasi* Traporform::IzgaraKur(QWidget* sayfa, const char* ad) {
   g->setObjectName(QLatin1String(ad));
   g->SetFiltreDugmeleri(true);
   g->SetAltBilgiGoster(true);
-  g->SetOtomatikGenislik(true);
+  g->installEventFilter(this);
   l->addWidget(g);
   return g;
+}
+
+bool Traporform::eventFilter(QObject* nesne, QEvent* olay) {
+  // The columns share the grid's width by their weights.
+  if (olay->type() == QEvent::Resize && (nesne == cxGrid1 || nesne == cxGrid2))
+    static_cast<TVeriIzgarasi*>(nesne)->AgirligaGoreDagit();
+  return QDialog::eventFilter(nesne, olay);
+}
+
+void Traporform::showEvent(QShowEvent* e) {
+  // Opens over the whole work area of its screen.
+  if (QScreen* ekran = screen() ? screen() : QGuiApplication::primaryScreen()) setGeometry(ekran->availableGeometry());
+  setWindowState(windowState() | Qt::WindowMaximized);
+  QDialog::showEvent(e);
 }
 
 void Traporform::Button1Click() {

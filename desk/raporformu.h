@@ -46,6 +46,10 @@ class Traporform : public QDialog {
  signals:
   void Yuklendi(bool basarili);
 
+ protected:
+  bool eventFilter(QObject* nesne, QEvent* olay) override;
+  void showEvent(QShowEvent* e) override;
+
  private:
   TVeriIzgarasi* IzgaraKur(QWidget* sayfa, const char* ad);
   bool yukleniyor_ = false;
