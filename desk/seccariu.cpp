@@ -156,6 +156,7 @@ Tseccari::Tseccari(QWidget* AOwner) : QDialog(AOwner) {
   connect(Button2, &QPushButton::clicked, this, &Tseccari::Button2Click);
 
   MenuKur();
+  B1->setEnabled(bool(BakiyeAcici));  // the balances window, where the program has one
   connect(cxGrid1, &TVeriIzgarasi::OdakDegisti, this, &Tseccari::PaneliDoldur);
   connect(cxGrid1, &TVeriIzgarasi::CiftTiklandi, this, [this](int) { CariSec(); });
   connect(cxGrid1, &TVeriIzgarasi::BaglamMenusuIstendi, this, [this](int, const QPoint& yer) { PopupMenu1->popup(yer); });

@@ -15,6 +15,7 @@
 
 #include "desk/formistekyeniu.h"
 #include "desk/seccariu.h"
+#include "platform/controls/buyukharf.h"
 #include "platform/controls/golgeetiket.h"
 #include "platform/controls/mesgulgosterge.h"
 #include "platform/rpc/dsbaglanti.h"
@@ -43,17 +44,6 @@ const QString kIsim = QStringLiteral("isim");
 const QString kSifre = QStringLiteral("sifre");
 const QString kHatirla = QStringLiteral("hatırla");
 const QString kHataliGiris = QStringLiteral("Kullanıcı Adı ve Şifre Hatalı Lütfen Tekrar Deneyiniz !");
-
-// Keeps what is typed in capitals, with the cursor where it was.
-void BuyukHarfYap(QLineEdit* e) {
-  QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
-    const QString b = t.toUpper();
-    if (b == t) return;
-    const int imlec = e->cursorPosition();
-    e->setText(b);
-    e->setCursorPosition(qMin(imlec, int(b.size())));
-  });
-}
 
 QPixmap ArkaPlanResmi(const QSize& boy) {
   QPixmap p(boy);
