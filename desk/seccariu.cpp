@@ -332,6 +332,15 @@ bool Tseccari::eventFilter(QObject* nesne, QEvent* olay) {
   return QDialog::eventFilter(nesne, olay);
 }
 
+void Tseccari::keyPressEvent(QKeyEvent* e) {
+  // Escape does not leave the desk: at the login that would end the program.
+  if (e->key() == Qt::Key_Escape) {
+    e->accept();
+    return;
+  }
+  QDialog::keyPressEvent(e);
+}
+
 // ------------------------------------------------------------------ button captions
 
 void Tseccari::SepetSayisiYaz() {

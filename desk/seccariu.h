@@ -23,6 +23,7 @@
 
 class QAction;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -125,6 +126,7 @@ class Tseccari : public QDialog {
  protected:
   void showEvent(QShowEvent* e) override;
   bool eventFilter(QObject* nesne, QEvent* olay) override;
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   void UstKur(QWidget* ust);

@@ -274,6 +274,9 @@ class SecCariTesti : public QObject, TPencereOrtami {
 
   void vazgecProgramiBitirir() {
     auto d = Masa();
+    QTest::keyClick(d->NEdit1, Qt::Key_Escape);  // Escape leaves the desk open
+    QVERIFY(d->isVisible());
+    QCOMPARE(bitis, 0);
     QTest::mouseClick(d->Button2, Qt::LeftButton);
     QCOMPARE(bitis, 1);
     QVERIFY(!d->isVisible());
