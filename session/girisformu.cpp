@@ -382,6 +382,8 @@ void Tgirisform::IstekFormuAc() {
 }
 
 bool Tgirisform::CariSecimiAc() {
+  // The desk's calls already say who calls.
+  bagim->KimlikAyarla(Bilgim->BILGISAYARID(), Bilgim->ADI());
   Tseccari masa(this);
   masa.bag = bagim;
   masa.bilgim = Bilgim;

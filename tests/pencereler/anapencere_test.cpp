@@ -207,7 +207,7 @@ class AnaPencereTesti : public QObject, TPencereOrtami {
     QVERIFY(!f->stok->Active() || f->stok->RecordCount() == 0);
     // The basket is the new customer's, as the server keeps it.
     TSQLConnection bag;
-    srv->Ayarla(bag);
+    srv->Ayarla(bag, QStringLiteral("DEMO-SATICI"), QStringLiteral("SATICI"));
     bag.Open();
     TServerMethods1Client p(&bag);
     TClientDataSet beklenen;

@@ -73,7 +73,7 @@ class SecCariTesti : public QObject, TPencereOrtami {
   template <class F>
   void Sunucuda(F f) {
     TSQLConnection b;
-    srv->Ayarla(b);
+    srv->Ayarla(b, QStringLiteral("DEMO-SATICI"), QStringLiteral("SATICI"));
     b.Open();
     TServerMethods1Client p(&b);
     f(p);
@@ -121,7 +121,7 @@ class SecCariTesti : public QObject, TPencereOrtami {
   void init() {
     OrtamSifirla();
     acilanlar.clear();
-    srv->Ayarla(bag);
+    srv->Ayarla(bag, QStringLiteral("DEMO-SATICI"), QStringLiteral("SATICI"));
     Sunucuda([&](TServerMethods1Client& p) { satici.Kopyala(p.BuyukGetir(QStringLiteral("DEMO-SATICI"))); });
     QCOMPARE(satici.MusteriTipi(), 1);
   }
@@ -391,9 +391,17 @@ class SecCariTesti : public QObject, TPencereOrtami {
     QFETCH(int, carino);
     QFETCH(bool, reddedilir);
     satici.SetCARINO(carino);
+    // The basket as the customer's own seller sees it (MEHMET KAYA is the user FIYATYETKILI).
     auto sepetSayisi = [&] {
       TClientDataSet ds;
-      Sunucuda([&](TServerMethods1Client& p) { PaketiYukle(p.SepetVer2(carino), ds); });
+      TSQLConnection b;
+      if (carino == 5)
+        srv->Ayarla(b, QStringLiteral("DEMO-FIYATYETKILI"), QStringLiteral("FIYATYETKILI"));
+      else
+        srv->Ayarla(b, QStringLiteral("DEMO-SATICI"), QStringLiteral("SATICI"));
+      b.Open();
+      TServerMethods1Client p(&b);
+      PaketiYukle(p.SepetVer2(carino), ds);
       return ds.RecordCount();
     };
     const int once = sepetSayisi();
