@@ -11,6 +11,8 @@
 #include "desk/acilisreklamu.h"
 #include "desk/kullanicikayitu.h"
 #include "desk/mailformu.h"
+#include "desk/raporformu.h"
+#include "desk/seccariu.h"
 #include "mainwindow/bildirim.h"
 #include "mainwindow/sayfa_bakiye.h"
 #include "mainwindow/sayfa_ekstre.h"
@@ -158,9 +160,33 @@ void TForm1::N4Click() {
   f.exec();
 }
 
-// The reports window is opened here once it is part of the program.
-void TForm1::R1Click() {}
-void TForm1::musteritusClick() {}
+void TForm1::R1Click() {
+  Traporform f(this);
+  f.bag = bagc->Clone();
+  f.sbilgi = sbilgi.get();
+  f.exec();
+}
+
+void TForm1::musteritusClick() { BaskaCariSec(); }
+
+void TForm1::BaskaCariSec() {
+  {
+    // Whatever the desk's result, the session names the customer to work for.
+    Tseccari masa(this);
+    masa.bag = bagc.get();
+    masa.bilgim = sbilgi.get();
+    masa.SepetSayisiYaz();
+    masa.TusSonuclari();
+    masa.exec();
+  }
+  AnaBilgiAl();
+  SepetSayfasi->SepetYukle();
+  StokSayfasi->Temizle(QStringLiteral("0=Stok Listesi"));
+  sPageControl1->AktifAta(sstoklistesi);
+  araedit->selectAll();
+  araedit->setFocus();
+  emit CariDegisti();
+}
 
 void TForm1::WebSitesi1Click() {
   AdresAc(ProgramAyarlari().WebAdres);

@@ -145,6 +145,9 @@ class TForm1 : public QMainWindow {
   void WebSitesi1Click();
   void R1Click();
   void musteritusClick();
+  // The customer desk; then the header, the basket, an emptied stock list and the search box
+  // follow the customer the session names.
+  void BaskaCariSec();
   bool FormCloseQuery();  // the exit question; true when the window may close
   void FormClose();
 
@@ -173,6 +176,7 @@ class TForm1 : public QMainWindow {
  signals:
   void YuklemeBitti();     // the start-up sequence (or a reload) has ended
   void GeriBildirimGeldi();  // a server notification was handled
+  void CariDegisti();        // the seller switched customer: the customer's pages reload
 
  protected:
   void closeEvent(QCloseEvent* e) override;

@@ -14,6 +14,7 @@
 #include "desk/gifresim.h"
 #include "mainwindow/Unit1.h"
 #include "mainwindow/sekmeciz.h"
+#include "platform/controls/buyukharf.h"
 #include "platform/controls/kayanyazi.h"
 #include "platform/controls/mesgulgosterge.h"
 #include "platform/controls/resimkayan.h"
@@ -166,13 +167,7 @@ void TForm1::AramaCubuguKur(QWidget* ust) {
   araedit->setObjectName(QStringLiteral("araedit"));
   araedit->setFixedWidth(340);
   araedit->setFont(Yazi(20, false));
-  connect(araedit, &QLineEdit::textEdited, araedit, [this](const QString& t) {
-    const QString b = t.toUpper();
-    if (b == t) return;
-    const int imlec = araedit->cursorPosition();
-    araedit->setText(b);
-    araedit->setCursorPosition(imlec);
-  });
+  BuyukHarfYap(araedit);
   yatay->addWidget(araedit);
 
   SpeedButton2 = new QToolButton(Panel2);

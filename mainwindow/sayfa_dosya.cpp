@@ -106,7 +106,7 @@ void TDosyaSayfasi::DosyalarGetir() {
       ds.SetIntAt(i, ileri->Index(), 0);
     }
   };
-  y.hataMetniGoster = true;
+  y.hataGosterimi = THataGosterimi::Metin;
   y.bitti = [this](int sayi, bool basarili) {
     if (basarili) baglam_.SayacYaz(sayi, QStringLiteral("Dosyalar"));
     yukleniyor_ = false;

@@ -85,7 +85,7 @@ void TDuyuruSayfasi::DuyurularGetir() {
       ds.SetTextAt(satir, 1, e->Baslik());
     }
   };
-  y.hataMetniGoster = true;
+  y.hataGosterimi = THataGosterimi::Metin;
   y.bitti = [this](int, bool basarili) {
     yukleniyor_ = false;
     emit YuklemeBitti(basarili);

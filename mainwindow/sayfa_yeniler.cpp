@@ -120,7 +120,7 @@ void TYayinStokSayfasi::Yukle() {
   y.mesgul = baglam_.mesgul;
   y.veri = veri;
   y.cagri = [cagri, carino, tip](TServerMethods1Client& p, TClientDataSet& ds) { PaketiYukle(cagri(p, carino, tip), ds); };
-  y.hataMetniGoster = true;
+  y.hataGosterimi = THataGosterimi::Metin;
   y.bitti = [this](int sayi, bool basarili) {
     if (basarili) baglam_.SayacYaz(sayi, QString::fromUtf8(tanim_.sayacAdi));
     yukleniyor_ = false;

@@ -23,7 +23,7 @@ struct TYukleme {
   std::function<void(TServerMethods1Client&, TClientDataSet&)> cagri;
   bool hataBasarisizlik = true;
   bool basarili = false;
-  QString hata;  // the error's text when the call raised one
+  TCagriSonucu sonuc;
   int sayi = 0;
 };
 
@@ -49,7 +49,7 @@ void SayfaYukle(QObject* sahip, const TSQLConnection& bagc, TSayfaYuklemesi y) {
   QPointer<TMesgulGosterge> mesgul(y.mesgul);
   QPointer<TClientDataSet> veri(y.veri);
   const bool izgaraAyir = y.izgaraAyir;
-  const bool hataMetniGoster = y.hataMetniGoster;
+  const THataGosterimi gosterim = y.hataGosterimi;
   auto bitti = std::move(y.bitti);
 
   Async([is] {
@@ -63,10 +63,10 @@ void SayfaYukle(QObject* sahip, const TSQLConnection& bagc, TSayfaYuklemesi y) {
         },
         {0, THataGosterimi::Sessiz});
     ds.EnableControls();
+    is->sonuc = c;
     is->basarili = c.durum == TCagriSonucu::Tamam || (c.durum == TCagriSonucu::Hata && !is->hataBasarisizlik);
-    if (c.durum == TCagriSonucu::Hata) is->hata = c.hata;
     is->sayi = ds.Active() ? ds.RecordCount() : 0;
-  })->Await(sahip, [is, izgara, kilitli, mesgul, veri, izgaraAyir, hataMetniGoster, bitti] {
+  })->Await(sahip, [is, izgara, kilitli, mesgul, veri, izgaraAyir, gosterim, bitti] {
     // Handed over on the main thread: the loaded set replaces the page's set in one step.
     if (is->basarili && veri) veri->VeriAl(*is->yeni);
     if (izgara) {
@@ -77,7 +77,9 @@ void SayfaYukle(QObject* sahip, const TSQLConnection& bagc, TSayfaYuklemesi y) {
     if (mesgul) mesgul->Durdur();
     if (bitti) bitti(is->sayi, is->basarili);
     if (is->basarili) return;
-    const bool hataVar = hataMetniGoster && !is->hata.isEmpty();
-    MesajGoster(hataVar ? is->hata : QString::fromUtf8(BaglantiKurulamiyorMetni), mtHata, {mbOK}, mbOK);
+    if (is->sonuc.durum == TCagriSonucu::Hata && gosterim != THataGosterimi::Baglanti)
+      MesajGoster(is->sonuc.hata, HataMesajTuru(gosterim), {mbOK}, mbOK);
+    else
+      MesajGoster(QString::fromUtf8(BaglantiKurulamiyorMetni), mtHata, {mbOK}, mbOK);
   });
 }

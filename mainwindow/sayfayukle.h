@@ -14,6 +14,8 @@
 #include <QString>
 #include <functional>
 
+#include "session/sunucucagri.h"
+
 class QObject;
 class QWidget;
 class TClientDataSet;
@@ -31,7 +33,9 @@ struct TSayfaYuklemesi {
   // The server call on the worker: loads its result into the load's own data set. May throw.
   std::function<void(TServerMethods1Client&, TClientDataSet&)> cagri;
   bool hataBasarisizlik = true;       // an error of the call counts as failure (else it is ignored)
-  bool hataMetniGoster = false;       // a failure by an error of the call shows the error's own text
+  // How a failure is shown: by default the connection message; with Metin an error of the
+  // call shows the server's own text (a failed connection still the connection message).
+  THataGosterimi hataGosterimi = THataGosterimi::Baglanti;
   // On the main thread after the load: the loaded record count and whether it succeeded.
   std::function<void(int kayitSayisi, bool basarili)> bitti;
 };

@@ -17,7 +17,7 @@ PACKAGES=(
   libsimdjson-dev libcpp-httplib-dev libcurl4-openssl-dev libsqlite3-dev libboost-dev libssl-dev openssl
   libfreexl-dev libhpdf-dev libjpeg-dev libgtest-dev libgmock-dev
   # running, tests and screenshots
-  xvfb xauth imagemagick curl locales fonts-dejavu-core
+  xvfb xauth imagemagick curl locales fonts-dejavu-core poppler-utils
   # profiling (perf record / perf report on the benchmarks)
   linux-perf
 )

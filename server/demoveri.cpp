@@ -431,6 +431,26 @@ void Siparisler(sqlite3* db, DemoRastgele& r, int stokAdedi) {
   }
 }
 
+// Lines waiting in the baskets of a few customers of each seller (none of the customers that
+// have a user of their own), so that the sellers' desks list customers with basket lines.
+void Sepetler(sqlite3* db, int stokAdedi) {
+  Sorgu s(db,
+          "INSERT INTO sepet(CARINO, STOKNO, BARKOD, STOKADI, MIKTAR, KDV, BIRIMFIYAT, IND1, IND2, IND3, IND4, K, "
+          "VERENID, SEC, VERILISTARIHI, SAAT) "
+          "SELECT c.CARINO, s.STOK_STOKNO, s.BARKOD, s.ADI, ?, s.KDV, s.FIYAT, IFNULL(i.IND1, 0), IFNULL(i.IND2, 0), "
+          "IFNULL(i.IND3, 0), IFNULL(i.IND4, 0), 0, 2, 1, ?, '10:30:00' "
+          "FROM stoklar s JOIN cariler c ON c.CARINO = ? "
+          "LEFT JOIN indirimler i ON i.GRUPNO = c.INDIRIMGRUBU AND i.ANAGRUP = s.ANAGRUP WHERE s.STOK_STOKNO = ?");
+  const struct {
+    int cari, stok, miktar;
+  } satirlar[] = {{8, 3, 2}, {8, 7, 1}, {12, 5, 4}, {7, 2, 3}, {10, 4, 1}};
+  for (const auto& l : satirlar) {
+    s.Bagla(1, l.miktar).Bagla(2, OleTarih(kBugun)).Bagla(3, l.cari).Bagla(4, 1 + (l.stok - 1) % stokAdedi);
+    s.Calistir();
+    s.Sifirla();
+  }
+}
+
 }  // namespace
 
 void DemoVeriDoldur(sqlite3* db, const VeriAyarlari& ayar) {
@@ -442,4 +462,5 @@ void DemoVeriDoldur(sqlite3* db, const VeriAyarlari& ayar) {
   const int stokAdedi = std::max(1, ayar.stokAdedi);
   Stoklar(db, r, stokAdedi);
   Siparisler(db, r, stokAdedi);
+  Sepetler(db, stokAdedi);
 }

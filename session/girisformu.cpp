@@ -14,6 +14,8 @@
 #include <QTimer>
 
 #include "desk/formistekyeniu.h"
+#include "desk/seccariu.h"
+#include "platform/controls/buyukharf.h"
 #include "platform/controls/golgeetiket.h"
 #include "platform/controls/mesgulgosterge.h"
 #include "platform/rpc/dsbaglanti.h"
@@ -43,17 +45,6 @@ const QString kSifre = QStringLiteral("sifre");
 const QString kHatirla = QStringLiteral("hatırla");
 const QString kHataliGiris = QStringLiteral("Kullanıcı Adı ve Şifre Hatalı Lütfen Tekrar Deneyiniz !");
 
-// Keeps what is typed in capitals, with the cursor where it was.
-void BuyukHarfYap(QLineEdit* e) {
-  QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
-    const QString b = t.toUpper();
-    if (b == t) return;
-    const int imlec = e->cursorPosition();
-    e->setText(b);
-    e->setCursorPosition(qMin(imlec, int(b.size())));
-  });
-}
-
 QPixmap ArkaPlanResmi(const QSize& boy) {
   QPixmap p(boy);
   QPainter g(&p);
@@ -81,7 +72,6 @@ struct Tgirisform::TBaglanSonucu {
   TSonucBilgisi kayit;
 };
 
-std::function<bool(Tgirisform*)> Tgirisform::CariSecimiAcici;
 
 QString Tgirisform::AyarDosyasiYolu() { return AyarKlasoru() + QStringLiteral("/ayar.ini"); }
 
@@ -391,4 +381,13 @@ void Tgirisform::IstekFormuAc() {
   QDialog::reject();
 }
 
-bool Tgirisform::CariSecimiAc() { return CariSecimiAcici ? CariSecimiAcici(this) : true; }
+bool Tgirisform::CariSecimiAc() {
+  // The desk's calls already say who calls.
+  bagim->KimlikAyarla(Bilgim->BILGISAYARID(), Bilgim->ADI());
+  Tseccari masa(this);
+  masa.bag = bagim;
+  masa.bilgim = Bilgim;
+  masa.SepetSayisiYaz();
+  masa.TusSonuclari();
+  return masa.exec() == QDialog::Accepted;
+}

@@ -50,11 +50,6 @@ class Tgirisform : public QDialog {
   // answers. Gives an empty text only when dur becomes true.
   static QString DisIpAl(const std::atomic_bool* dur = nullptr);
 
-  // Opens the customer desk of a seller and says whether it ended with OK. The desk is
-  // another window of the program; until it is hooked in here a seller keeps the customer
-  // the server sent.
-  static std::function<bool(Tgirisform*)> CariSecimiAcici;
-
   static QString AyarDosyasiYolu();  // "ayar.ini" in AyarKlasoru()
 
  protected:
@@ -67,7 +62,7 @@ class Tgirisform : public QDialog {
   void GirisKarari(const std::shared_ptr<TBaglanSonucu>& sonuc);
   void GuncellemeAc();
   void IstekFormuAc();
-  bool CariSecimiAc();
+  bool CariSecimiAc();  // the customer desk of a seller; true when it closed with OK
   void TekrarDenemeyeDon();
   void UyariGoster(const QString& metin, QLineEdit* alan);
 

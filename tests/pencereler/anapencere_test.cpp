@@ -35,6 +35,7 @@
 #include "session/proxim.h"
 #include "session/utils.h"
 #include "tests/ortak/sunucusureci.h"
+#include "tests/pencereler/masacevap.h"
 #include "tests/pencereler/pencereortami.h"
 
 class AnaPencereTesti : public QObject, TPencereOrtami {
@@ -50,6 +51,7 @@ class AnaPencereTesti : public QObject, TPencereOrtami {
   // Starts the window as the program does, logged in as the account of the identity.
   std::unique_ptr<TForm1> Baslat(const QString& kimlik, const QString& isim) {
     AyarYaz(isim);
+    if (isim.startsWith(QStringLiteral("SATICI")) || isim == QStringLiteral("FIYATYETKILI")) MasayiCevapla(true);
     ProgramAyarlari().Kimlik = kimlik;
     ProgramAyarlari().OtomatikGiris = true;
     auto f = std::make_unique<TForm1>();
@@ -184,6 +186,46 @@ class AnaPencereTesti : public QObject, TPencereOrtami {
     QCOMPARE(f->R1->isVisible(), raporlar);
     QCOMPARE(f->sPageControl1->SekmeGorunur(f->skampanyali), kampanya);
     QCOMPARE(f->Roller.kampanyaSutunlari, kampanya);
+  }
+
+  // "Başka Cari Seç": the header, the basket and the stock page follow the new customer.
+  void baskaCariSec() {
+    SahteMesajGosterici sahte;
+    auto f = Baslat("DEMO-SATICI", "SATICI");
+    QVERIFY(f);
+    const int ilk = f->sbilgi->CARINO();
+    QVERIFY(ilk > 0);
+    f->stok->AddField(QStringLiteral("ADI"), TFieldType::ftString, 20);
+    f->stok->Open();
+    f->sPageControl1->AktifAta(f->ssepet);
+    QSignalSpy degisti(f.get(), &TForm1::CariDegisti);
+    auto secilen = std::make_shared<int>(0);
+    MasayiCevapla(true, 1, secilen, 1);  // a customer with lines in his basket
+    QTest::mouseClick(f->musteritus, Qt::LeftButton);
+    QCOMPARE(degisti.size(), 1);
+    QVERIFY(*secilen > 0 && *secilen != ilk);
+    QCOMPARE(f->sbilgi->CARINO(), *secilen);
+    QCOMPARE(f->cariadilbl->text(), f->sbilgi->CariAdi());
+    QCOMPARE(f->sPageControl1->AktifSayfa(), f->sstoklistesi);
+    QCOMPARE(f->sPageControl1->Baslik(0), QStringLiteral("0=Stok Listesi"));
+    QVERIFY(!f->stok->Active() || f->stok->RecordCount() == 0);
+    // The basket is the new customer's, as the server keeps it.
+    TSQLConnection bag;
+    srv->Ayarla(bag, QStringLiteral("DEMO-SATICI"), QStringLiteral("SATICI"));
+    bag.Open();
+    TServerMethods1Client p(&bag);
+    TClientDataSet beklenen;
+    PaketiYukle(p.SepetVer2(*secilen), beklenen);
+    QVERIFY(beklenen.RecordCount() > 0);
+    QCOMPARE(f->sepet->RecordCount(), beklenen.RecordCount());
+    const int cari = f->sepet->FindField("CARINO") ? f->sepet->FieldByName("CARINO")->Index() : -1;
+    for (int r = 0; cari >= 0 && r < f->sepet->RecordCount(); ++r) QCOMPARE(int(f->sepet->IntAt(r, cari)), *secilen);
+    QVERIFY(sahte.Kutular().isEmpty());
+
+    // "Vazgeç" on the desk opened from the window ends the program.
+    MasayiCevapla(false);
+    QTest::mouseClick(f->musteritus, Qt::LeftButton);
+    QCOMPARE(bitis, 1);
   }
 
   void eksikResimlerDegistirmez() {

@@ -27,6 +27,7 @@
 #include "session/programayarlari.h"
 #include "session/utils.h"
 #include "tests/ortak/sunucusureci.h"
+#include "tests/pencereler/masacevap.h"
 #include "tests/pencereler/pencereortami.h"
 
 namespace {
@@ -108,6 +109,36 @@ class GirisTesti : public QObject, TPencereOrtami {
     QCOMPARE(ini.DegerOku("kullanici", "isim"), isim);
     QCOMPARE(ini.DegerOku("kullanici", "sifre"), QStringLiteral("1234"));
     QVERIFY(DosyaOku(AyarYolu()).contains(QStringLiteral("hatırla=1").toUtf8()));
+  }
+
+  // A seller logs in through the customer desk: OK gives the chosen customer, "Vazgeç" ends
+  // the program.
+  void saticiMasadan_data() {
+    QTest::addColumn<QString>("kimlik");
+    QTest::addColumn<QString>("isim");
+    QTest::addColumn<bool>("sec");
+    QTest::newRow("satıcı seçer") << "DEMO-SATICI" << "SATICI" << true;
+    QTest::newRow("fiyat yetkili seçer") << "DEMO-FIYATYETKILI" << "FIYATYETKILI" << true;
+    QTest::newRow("satıcı vazgeçer") << "DEMO-SATICI" << "SATICI" << false;
+  }
+  void saticiMasadan() {
+    QFETCH(QString, kimlik);
+    QFETCH(QString, isim);
+    QFETCH(bool, sec);
+    SahteMesajGosterici sahte;
+    auto secilen = std::make_shared<int>(0);
+    auto o = Ac(kimlik);
+    MasayiCevapla(sec, 1, secilen);
+    Giris(*o, isim, QStringLiteral("1234"));
+    QCOMPARE(o->f->result(), int(sec ? QDialog::Accepted : QDialog::Rejected));
+    QCOMPARE(bitis > 0, !sec);
+    QVERIFY(sahte.Kutular().isEmpty());
+    if (sec) {
+      QVERIFY(*secilen > 0);
+      QCOMPARE(o->bilgi.CARINO(), *secilen);
+      QVERIFY(!o->bilgi.CariAdi().isEmpty());
+      QCOMPARE(o->bilgi.ADI(), isim);
+    }
   }
 
   // Refused logins: the message, the button back as "Giriş!", and whether ayar.ini was written.
