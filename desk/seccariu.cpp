@@ -1,5 +1,7 @@
 #include "desk/seccariu.h"
 
+#include "ordering/bakiyesiparisleru.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QFrame>
@@ -156,7 +158,6 @@ Tseccari::Tseccari(QWidget* AOwner) : QDialog(AOwner) {
   connect(Button2, &QPushButton::clicked, this, &Tseccari::Button2Click);
 
   MenuKur();
-  B1->setEnabled(bool(BakiyeAcici));  // the balances window, where the program has one
   connect(cxGrid1, &TVeriIzgarasi::OdakDegisti, this, &Tseccari::PaneliDoldur);
   connect(cxGrid1, &TVeriIzgarasi::CiftTiklandi, this, [this](int) { CariSec(); });
   connect(cxGrid1, &TVeriIzgarasi::BaglamMenusuIstendi, this, [this](int, const QPoint& yer) { PopupMenu1->popup(yer); });
@@ -520,7 +521,17 @@ void Tseccari::CariTopluAlacakVadeleri1Click() {
 void Tseccari::B1Click() {
   const int carino = OdakCariNo();
   if (carino < 0) return;
-  if (BakiyeAcici) BakiyeAcici(this, carino);
+  if (BakiyeAcici) {
+    BakiyeAcici(this, carino);
+    return;
+  }
+  if (!bag || !bilgim) return;
+  // The balances of the focused customer: a copy of the session naming him, the window
+  // maximised and modal over the desk.
+  TSonucBilgisi musteri;
+  musteri.Kopyala(bilgim);
+  musteri.SetCARINO(carino);
+  BakiyeSiparisleriniGoster(this, bag, &musteri, TBakiyeAcilisi::Masa);
 }
 
 void Tseccari::RaporGoster(int raporNo, int cariNo, const QDate& tarih1, const QDate& tarih2, const QString& saticiAdi) {

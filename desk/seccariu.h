@@ -115,7 +115,8 @@ class Tseccari : public QDialog {
   // The search text as it is sent: every "ı" made "i", blanks trimmed.
   static QString AramaMetni(const QString& yazilan);
 
-  // Opens the balances window of a customer (set by the program where that window exists).
+  // Replaces the opening of a customer's balances window (tests); unset, "Bakiyelerini Göster"
+  // opens the open balances window maximised and modal for the focused customer.
   static std::function<void(Tseccari* masa, int carino)> BakiyeAcici;
 
  signals:
