@@ -51,7 +51,7 @@ class TDSClientCallbackChannelManager {
 
   void Durdur();           // stops listening now (callbacks stay registered); never throws
   bool Bagli() const;      // the server has registered this listener on the current stream
-  int BaglantiSayisi() const;  // streams opened so far (1 + reconnects)
+  int BaglantiSayisi() const;  // attempts to open the stream so far (1 + reconnects), failed ones too
   int AsimSayisi() const;      // streams dropped for sending more than EnBuyukOlayBayt
 
  private:

@@ -99,7 +99,8 @@ TEST(Kanal, UlasilamayanSunucudaDurdurmaBeklemez) {
   TDSClientCallbackChannelManager kanal;
   Ayarla(kanal, 1);  // nothing listens on port 1
   kanal.RegisterCallback(QStringLiteral("Kolmaren"), [](const QJsonValue&) { return QJsonValue(true); });
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  // the first attempt has failed and the channel is waiting for or making the next one
+  ASSERT_TRUE(Bekle([&] { return kanal.BaglantiSayisi() >= 2; }, 5000));
   EXPECT_FALSE(kanal.Bagli());
   QElapsedTimer t;
   t.start();
