@@ -146,12 +146,19 @@ class TForm1 : public QMainWindow {
   // Writes count + "=" + name into a page's caption.
   void SayacYaz(QWidget* sayfa, qint64 sayi, const QString& ad);
 
+  // Below this height the strips around the pages shrink (cerceve.cpp).
+  static constexpr int kKisaEkranYuksekligi = 820;
+  bool KisaEkran() const;
+  int BannerSiniri() const;  // the highest the two banner strips may be
+
  signals:
   void YuklemeBitti();     // the start-up sequence (or a reload) has ended
   void GeriBildirimGeldi();  // a server notification was handled
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void showEvent(QShowEvent* e) override;
 
  private:
   void CerceveKur();
@@ -160,6 +167,8 @@ class TForm1 : public QMainWindow {
   void DurumAciklamasiKur(QWidget* ust);
   void AltSeritKur(QWidget* ust);
   void MenuKur();
+  void CerceveyiOlcekle();
+  void BannerBoylariniAyarla();
   void SayfalariKur();
   bool GirisVeYetkiAyarla();
   void RolKurallariUygula();
@@ -169,4 +178,5 @@ class TForm1 : public QMainWindow {
   std::unique_ptr<TGeriBildirimKanali> kanal_;
   bool yuklemeSuruyor_ = false;
   bool tekrarYukle_ = false;
+  bool gosterildi_ = false;
 };

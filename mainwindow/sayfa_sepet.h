@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <atomic>
+#include <functional>
 #include <memory>
 
 #include "mainwindow/sayfabaglami.h"
@@ -93,6 +94,10 @@ class TSepetSayfasi : public QObject {
   bool SiparisiGonder(int kargoFirma, int kargoTuru, int teslimTuru, const QString& not_, TSiparisSonuc sonuc,
                       const TSiparisIndirimler& oranlar);
   void RolleriUygula(const TRolKurallari& r);
+  // Short screens: the selection bar moves beside the totals and the totals panel is lower,
+  // so that the grid keeps its rows.
+  void KisaYerlesimAta(bool kisa);
+  QShortcut* GonderKisayolu() const { return gonderKisayolu_; }
 
  signals:
   void UyariYazildi(const QString& metin);
@@ -111,5 +116,6 @@ class TSepetSayfasi : public QObject {
   TSayfaBaglami baglam_;
   double FSepetTutar = 0;
   QShortcut* gonderKisayolu_ = nullptr;
+  std::function<void()> kisayolEtkin_;
   std::shared_ptr<std::atomic_int> uyariSayisi_;
 };

@@ -355,11 +355,19 @@ int TVeriIzgarasi::AgirligaGoreDagit(int ayrilan) {
   for (int c = 0; c < KolonSayisi(); ++c)
     if (Kolon(c)->Gorunur()) toplam += Kolon(c)->Agirlik();
   if (toplam <= 0) return 0;
-  const int birim = qMax(0, (width() - ayrilan) / toplam);
+  const int gosterge = gosterge_->isHidden() ? 0 : gosterge_->sizeHint().width();
+  const int birim = qMax(0, (width() - ayrilan - gosterge) / toplam);
   for (int c = 0; c < KolonSayisi(); ++c)
     if (Kolon(c)->Gorunur()) baslik_->resizeSection(c, Kolon(c)->Agirlik() * birim);
   return birim;
 }
+
+bool TVeriIzgarasi::YatayKaydiriyor() const {
+  const QScrollBar* k = tablo_->horizontalScrollBar();
+  return k->maximum() > k->minimum();
+}
+
+bool TVeriIzgarasi::BaslikTam(const TIzgaraKolonu* k) const { return baslik_->BaslikCizimi(KolonIndeksi(k)).tam; }
 
 void TVeriIzgarasi::EnUygunGenislik() {
   // a sample of the rows shown: the first ones, the visible ones and some spread over the rest

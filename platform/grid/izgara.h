@@ -104,9 +104,15 @@ class TVeriIzgarasi : public QWidget {
   QMenu* KolonSecimMenusu();                   // the header's quick customisation (offered columns)
 
   // --- layout
-  // Unit = (grid width - ayrilan) / sum of the visible columns' weights, truncated; every visible
-  // column gets weight x unit. Returns the unit (0 when no visible column has a weight).
+  // Unit = (grid width - ayrilan - row indicator) / sum of the visible columns' weights,
+  // truncated; every visible column gets weight x unit. The row indicator's width is taken off
+  // as well, so that the columns never run past the grid. Returns the unit (0 when no visible
+  // column has a weight).
   int AgirligaGoreDagit(int ayrilan = 30);
+  // The columns are wider than the grid shows (the grid scrolls sideways).
+  bool YatayKaydiriyor() const;
+  // The caption of a visible column is drawn whole (otherwise it is its header's tooltip).
+  bool BaslikTam(const TIzgaraKolonu* k) const;
   // Widths fitted to the header and to a sample of the rows shown.
   void EnUygunGenislik();
   // Columns always fill the visible width, keeping their proportions (no horizontal scrolling).
