@@ -324,12 +324,15 @@ void TSepetSayfasi::KisaYerlesimAta(bool kisa) {
   if (!altDuzen || !sayfaDuzen) return;
   const bool yaninda = altDuzen->indexOf(panelsec) >= 0;
   if (kisa == yaninda) return;
+  // The empty stretch left of the totals gives its room to the selection bar and takes it back.
   if (kisa) {
     altDuzen->insertWidget(0, panelsec, 1);
+    altDuzen->setStretch(1, 0);
     panelsec->setMaximumHeight(QWIDGETSIZE_MAX);
     Panel4->setFixedHeight(112);
   } else {
     sayfaDuzen->insertWidget(sayfaDuzen->indexOf(Panel4), panelsec);
+    altDuzen->setStretch(0, 1);
     panelsec->setFixedHeight(41);
     Panel4->setFixedHeight(131);
   }
@@ -357,6 +360,7 @@ void TSepetSayfasi::SepetKolonlariDuzenle() {
     cxGrid2->EndUpdate();
   } else {
     cxGrid2->EnUygunGenislik();
+    cxGrid2->TasarsaSigdir();  // fitted to the content, but never wider than the grid
   }
 }
 

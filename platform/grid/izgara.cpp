@@ -350,16 +350,30 @@ QMenu* TVeriIzgarasi::KolonSecimMenusu() {
 
 // ---------------------------------------------------------------- layout
 
-int TVeriIzgarasi::AgirligaGoreDagit(int ayrilan) {
+int TVeriIzgarasi::AgirligaGoreDagit(int ayrilan, const QHash<const TIzgaraKolonu*, int>& sabit) {
   int toplam = 0;
-  for (int c = 0; c < KolonSayisi(); ++c)
-    if (Kolon(c)->Gorunur()) toplam += Kolon(c)->Agirlik();
+  int sabitToplam = 0;
+  for (int c = 0; c < KolonSayisi(); ++c) {
+    const TIzgaraKolonu* k = Kolon(c);
+    if (!k->Gorunur()) continue;
+    if (sabit.contains(k)) sabitToplam += sabit.value(k);
+    else toplam += k->Agirlik();
+  }
+  for (auto i = sabit.begin(); i != sabit.end(); ++i)
+    if (i.key()->Gorunur()) baslik_->resizeSection(KolonIndeksi(i.key()), i.value());
   if (toplam <= 0) return 0;
   const int gosterge = gosterge_->isHidden() ? 0 : gosterge_->sizeHint().width();
-  const int birim = qMax(0, (width() - ayrilan - gosterge) / toplam);
+  const int birim = qMax(0, (width() - ayrilan - gosterge - sabitToplam) / toplam);
   for (int c = 0; c < KolonSayisi(); ++c)
-    if (Kolon(c)->Gorunur()) baslik_->resizeSection(c, Kolon(c)->Agirlik() * birim);
+    if (Kolon(c)->Gorunur() && !sabit.contains(Kolon(c))) baslik_->resizeSection(c, Kolon(c)->Agirlik() * birim);
   return birim;
+}
+
+void TVeriIzgarasi::TasarsaSigdir() {
+  int toplam = 0;
+  for (int c = 0; c < KolonSayisi(); ++c)
+    if (Kolon(c)->Gorunur()) toplam += baslik_->sectionSize(c);
+  if (toplam > tablo_->viewport()->width()) GenisligeSigdir();
 }
 
 bool TVeriIzgarasi::YatayKaydiriyor() const {

@@ -8,6 +8,7 @@
 // (VeriSetiniAyir) or held in an update (BeginUpdate/EndUpdate) and repaints once at the end.
 
 #include <QColor>
+#include <QHash>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -108,7 +109,11 @@ class TVeriIzgarasi : public QWidget {
   // truncated; every visible column gets weight x unit. The row indicator's width is taken off
   // as well, so that the columns never run past the grid. Returns the unit (0 when no visible
   // column has a weight).
-  int AgirligaGoreDagit(int ayrilan = 30);
+  // Columns given in sabit keep the width given there; the rest share what is left.
+  int AgirligaGoreDagit(int ayrilan = 30, const QHash<const TIzgaraKolonu*, int>& sabit = {});
+  // When the visible columns are wider than the grid shows, they are narrowed in proportion
+  // until they fit (after fitting the widths to the content, for example).
+  void TasarsaSigdir();
   // The columns are wider than the grid shows (the grid scrolls sideways).
   bool YatayKaydiriyor() const;
   // The caption of a visible column is drawn whole (otherwise it is its header's tooltip).

@@ -104,7 +104,12 @@ void TIzgaraCizici::paint(QPainter* p, const QStyleOptionViewItem& o, const QMod
         if (!t.isEmpty()) {
           p->setPen(yazi);
           const QRect tr = r.adjusted(4, 2, -4, -2);
-          if (k->SatirKaydir() || t.contains(QLatin1Char('\n'))) {
+          const auto kelimeSigar = [&] {
+            for (const QString& w : t.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+              if (o.fontMetrics.horizontalAdvance(w) > tr.width()) return false;
+            return true;
+          };
+          if (t.contains(QLatin1Char('\n')) || (k->SatirKaydir() && kelimeSigar())) {
             p->drawText(tr, int(k->Hizalama()) | Qt::TextWordWrap, t);
           } else if (o.fontMetrics.horizontalAdvance(t) <= tr.width()) {
             p->drawText(tr, int(k->Hizalama()), t);

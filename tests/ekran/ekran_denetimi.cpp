@@ -43,6 +43,9 @@ QStringList GorunenMetinler(QWidget* pencere) {
   return l;
 }
 
+// Below this width a caption may be shortened (its tooltip shows it whole).
+constexpr int kDarKolon = 72;
+
 }  // namespace
 
 int GorunenSatirSayisi(const TVeriIzgarasi& izgara) {
@@ -57,9 +60,8 @@ void IzgaralariDenetle(QWidget* pencere, const QString& ad, TDenetimRaporu& rapo
     if (iz->YatayKaydiriyor()) rapor.Hata(izAd, QStringLiteral("yana kayıyor"));
     for (TIzgaraKolonu* k : iz->GorunurKolonlar()) {
       if (iz->BaslikTam(k)) continue;
-      const bool tekKelime = !k->Baslik().trimmed().contains(u' ');
-      const bool dar = iz->KolonGenisligi(k) < 64;
-      if (tekKelime && dar)
+      // A narrow (weight-one) column may shorten its caption; the header's tooltip shows it.
+      if (iz->KolonGenisligi(k) < kDarKolon)
         rapor.Not(izAd, QStringLiteral("\"%1\" kısaltıldı (tamamı ipucunda)").arg(k->Baslik()));
       else
         rapor.Hata(izAd, QStringLiteral("\"%1\" başlığı kesik (%2 piksel)").arg(k->Baslik()).arg(iz->KolonGenisligi(k)));

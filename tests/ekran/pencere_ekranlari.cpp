@@ -65,6 +65,7 @@ class TEkranOrtami {
   QString klasor;
   QSize ekran;
   std::unique_ptr<TForm1> form;  // the main window of the account logged in last
+  QPointer<QWidget> gosterilen;  // the window GosterVeKaydet shows now
 
   // Waits for the condition while answering the modal windows that open by themselves (the
   // opening advertisements): each is saved and checked like any window, then closed.
@@ -73,7 +74,7 @@ class TEkranOrtami {
     t.start();
     while (!kosul()) {
       if (t.elapsed() > ms) return false;
-      if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()); d && d != gosterilen) {
         Kaydet(d, QStringLiteral("kendiliginden_") + QString::fromLatin1(d->metaObject()->className()));
         d->reject();
       }
@@ -96,6 +97,7 @@ class TEkranOrtami {
   }
   // Shows a window (not modally), waits until it is drawn, saves and checks it.
   void GosterVeKaydet(QWidget* w, const QString& ad) {
+    gosterilen = w;
     w->show();
     if (!QTest::qWaitForWindowExposed(w)) rapor.Hata(ad, QStringLiteral("gösterilemedi"));
     Dinlen(400);
