@@ -382,6 +382,7 @@ void TSepetSayfasi::SepetYukle() {
   cxGrid2->BeginUpdate();
   sepet->VeriAl(yeni);
   cxGrid2->EndUpdate();
+  SepetKolonlariDuzenle();  // widths fitted to the content need the content
   baglam_.SayacYaz(sepet->RecordCount(), QStringLiteral("Sepet"));
   ToplamlariHesapla();
 }

@@ -184,11 +184,12 @@ class TestIzgaraGorunum : public QObject {
     QTest::addColumn<int>("ayrilan");
     QTest::addColumn<bool>("durumGorunur");
     QTest::addColumn<int>("birim");
-    // visible weights: Seç 1, Açıklama 3, Marka 2, Fiyat 2, İndir 1, İleri 1 = 10 (+1 with Durum)
-    QTest::newRow("grid width - 30") << 900 << 30 << false << 87;
-    QTest::newRow("truncated") << 1009 << 30 << false << 97;
-    QTest::newRow("hidden column counts once shown") << 900 << 30 << true << 79;
-    QTest::newRow("scroll bar + 10") << 1153 << 27 << false << 112;
+    // visible weights: Seç 1, Açıklama 3, Marka 2, Fiyat 2, İndir 1, İleri 1 = 10 (+1 with Durum);
+    // the row indicator's 14 pixels are taken off with the reserve
+    QTest::newRow("grid width - 30") << 900 << 30 << false << 85;
+    QTest::newRow("truncated") << 1009 << 30 << false << 96;
+    QTest::newRow("hidden column counts once shown") << 900 << 30 << true << 77;
+    QTest::newRow("scroll bar + 10") << 1153 << 27 << false << 111;
     QTest::newRow("narrower than the reserve") << 300 << 400 << false << 0;
   }
   void agirliga_gore_genislik() {
