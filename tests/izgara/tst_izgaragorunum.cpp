@@ -44,6 +44,37 @@ class TestIzgaraGorunum : public QObject {
   }
 
  private slots:
+  // A caption or a cell's text: whole on one line, wrapped onto two, drawn smaller, or
+  // shortened (then not whole) when even the smallest font does not hold it.
+  void metinYerlesimi_data() {
+    QTest::addColumn<QString>("metin");
+    QTest::addColumn<int>("genislik");
+    QTest::addColumn<bool>("kaydir");
+    QTest::addColumn<bool>("kucuk");
+    QTest::addColumn<bool>("tam");
+    QTest::newRow("fits") << "Marka" << 200 << false << false << true;
+    QTest::newRow("two lines") << "Kampanyalı Fiyat" << 90 << true << false << true;
+    QTest::newRow("barcode smaller") << "8690140012418" << 100 << false << true << true;
+    QTest::newRow("shortened") << "Kampanyalı" << 20 << false << true << false;
+  }
+  void metinYerlesimi() {
+    QFETCH(QString, metin);
+    QFETCH(int, genislik);
+    QFETCH(bool, kaydir);
+    QFETCH(bool, kucuk);
+    QFETCH(bool, tam);
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(13);
+    f.setBold(true);
+    const TMetinCizimi c = MetinYerlesimi(metin, f, QSize(genislik, 36));
+    QCOMPARE(c.tam, tam);
+    QCOMPARE(bool(c.bayraklar & Qt::TextWordWrap), kaydir);
+    QCOMPARE(c.yazi.pixelSize() < 13, kucuk);
+    QVERIFY(c.yazi.pixelSize() >= 9);
+    if (tam) QCOMPARE(c.metin, metin);
+    else QVERIFY(c.metin.endsWith(QChar(0x2026)));
+  }
+
   void initTestCase() { BicimAyarlariKur(TFormatSettings::Turkce()); }
 
   void init() {
