@@ -134,10 +134,13 @@ class TEkranOrtami {
     return sonuc && form->stok->RecordCount() > 0;
   }
 
-  const TSatirHedefi* Hedef() const {
+  // The rows the grid shows whole against the list's target for this screen size.
+  void SatirlariDenetle(const QString& ad, const TVeriIzgarasi& iz, int TSatirHedefi::*liste) {
+    const int satir = GorunenSatirSayisi(iz);
+    rapor.Not(ad, QStringLiteral("%1 satır görünüyor").arg(satir));
     for (const TSatirHedefi& h : kSatirHedefleri)
-      if (h.ekran == ekran) return &h;
-    return nullptr;
+      if (h.ekran == ekran && satir < h.*liste)
+        rapor.Hata(ad, QStringLiteral("%1 satır görünüyor, en az %2 gerek").arg(satir).arg(h.*liste));
   }
 };
 
@@ -169,10 +172,7 @@ void StokSayfasi(TEkranOrtami& o, const QString& ad) {
   const bool fiyatBilgisi = iz->KolonBul(QStringLiteral("cxGrid1DBTableView1FiyatBilgisi"))->Gorunur();
   if (fiyatBilgisi != dar)
     o.rapor.Hata(ad, QStringLiteral("%1 piksel genişlikte %2 düzen yok").arg(f.width()).arg(dar ? "dar" : "geniş"));
-  const int satir = GorunenSatirSayisi(*iz);
-  o.rapor.Not(ad, QStringLiteral("%1 satır görünüyor").arg(satir));
-  if (const TSatirHedefi* h = o.Hedef(); h && satir < h->stok)
-    o.rapor.Hata(ad, QStringLiteral("%1 satır görünüyor, en az %2 gerek").arg(satir).arg(h->stok));
+  o.SatirlariDenetle(ad, *iz, &TSatirHedefi::stok);
   o.Kaydet(&f, ad);
 }
 
@@ -197,10 +197,7 @@ void SepetSayfasi(TEkranOrtami& o, const QString& ad) {
   f.sPageControl1->AktifAta(f.ssepet);
   o.Bekle([&] { return f.sepet->RecordCount() >= 10 && f.SepetSayfasi->CalisanUyariSayisi() == 0; });
   o.Dinlen();
-  const int satir = GorunenSatirSayisi(*f.SepetSayfasi->cxGrid2);
-  o.rapor.Not(ad, QStringLiteral("%1 satır görünüyor").arg(satir));
-  if (const TSatirHedefi* h = o.Hedef(); h && satir < h->sepet)
-    o.rapor.Hata(ad, QStringLiteral("%1 satır görünüyor, en az %2 gerek").arg(satir).arg(h->sepet));
+  o.SatirlariDenetle(ad, *f.SepetSayfasi->cxGrid2, &TSatirHedefi::sepet);
   o.Kaydet(&f, ad);
 }
 
