@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QScrollBar>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -373,7 +374,11 @@ void TVeriIzgarasi::TasarsaSigdir() {
   int toplam = 0;
   for (int c = 0; c < KolonSayisi(); ++c)
     if (Kolon(c)->Gorunur()) toplam += baslik_->sectionSize(c);
-  if (toplam > tablo_->viewport()->width()) GenisligeSigdir();
+  // A vertical scroll bar that is still to come (rows loaded a moment ago) is counted already.
+  const QScrollBar* dikey = tablo_->verticalScrollBar();
+  const int alan = tablo_->viewport()->width() -
+                   (dikey->isVisible() ? 0 : style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this));
+  if (toplam > alan) GenisligeSigdir(alan);
 }
 
 bool TVeriIzgarasi::YatayKaydiriyor() const {
@@ -513,8 +518,8 @@ void TVeriIzgarasi::SetOtomatikGenislik(bool a) {
   if (a) GenisligeSigdir();
 }
 
-void TVeriIzgarasi::GenisligeSigdir() {
-  const int alan = tablo_->viewport()->width();
+void TVeriIzgarasi::GenisligeSigdir(int alan) {
+  if (alan < 0) alan = tablo_->viewport()->width();
   int toplam = 0;
   std::vector<int> gorunur;
   for (int c = 0; c < KolonSayisi(); ++c)

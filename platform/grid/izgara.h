@@ -155,7 +155,7 @@ class TVeriIzgarasi : public QWidget {
   void ModelYenilendi();
   void BaslikTiklandi(int kolon);
   void KoseDugmesiYerlestir();
-  void GenisligeSigdir();
+  void GenisligeSigdir(int alan = -1);  // -1: the view's width
   bool TusBasildi(QKeyEvent* e);
   void FareBasildi(const QModelIndex& ix, const QPoint& yer);
 
