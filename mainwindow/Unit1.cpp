@@ -24,6 +24,7 @@
 #include "mainwindow/sayfa_sepet.h"
 #include "mainwindow/sayfa_stok.h"
 #include "mainwindow/sekmeciz.h"
+#include "platform/controls/gorunum.h"
 #include "platform/controls/mesajkutusu.h"
 #include "platform/core/veriseti.h"
 #include "platform/rpc/dsbaglanti.h"
@@ -41,10 +42,7 @@ TForm1::TForm1(QWidget* parent)
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Dravik B2B Programı"));
   resize(1350, 710);
-  QFont f(QStringLiteral("Tahoma"));
-  f.setPixelSize(13);
-  f.setBold(true);
-  setFont(f);
+  setFont(PencereYazisi());
 
 
   CerceveKur();
@@ -210,6 +208,19 @@ void TForm1::closeEvent(QCloseEvent* e) {
   }
   FormClose();
   e->accept();
+}
+
+void TForm1::resizeEvent(QResizeEvent* e) {
+  QMainWindow::resizeEvent(e);
+  CerceveyiOlcekle();
+}
+
+void TForm1::showEvent(QShowEvent* e) {
+  QMainWindow::showEvent(e);
+  if (gosterildi_) return;
+  gosterildi_ = true;
+  // A dealer who starts typing searches: the first focus is the search box.
+  araedit->setFocus();
 }
 
 void TForm1::AcilisReklamGoster() {

@@ -173,6 +173,11 @@ class TForm1 : public QMainWindow {
   // Writes count + "=" + name into a page's caption.
   void SayacYaz(QWidget* sayfa, qint64 sayi, const QString& ad);
 
+  // Below this height the strips around the pages shrink (cerceve.cpp).
+  static constexpr int kKisaEkranYuksekligi = 820;
+  bool KisaEkran() const;
+  int BannerSiniri() const;  // the highest the two banner strips may be
+
  signals:
   void YuklemeBitti();     // the start-up sequence (or a reload) has ended
   void GeriBildirimGeldi();  // a server notification was handled
@@ -180,6 +185,8 @@ class TForm1 : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void showEvent(QShowEvent* e) override;
 
  private:
   void CerceveKur();
@@ -188,6 +195,8 @@ class TForm1 : public QMainWindow {
   void DurumAciklamasiKur(QWidget* ust);
   void AltSeritKur(QWidget* ust);
   void MenuKur();
+  void CerceveyiOlcekle();
+  void BannerBoylariniAyarla();
   void SayfalariKur();
   bool GirisVeYetkiAyarla();
   void RolKurallariUygula();
@@ -198,4 +207,5 @@ class TForm1 : public QMainWindow {
   bool yuklemeSuruyor_ = false;
   bool tekrarYukle_ = false;
   QPointer<QDialog> reklam_;
+  bool gosterildi_ = false;
 };

@@ -13,9 +13,11 @@
 
 #include "desk/gifresim.h"
 #include "mainwindow/Unit1.h"
+#include "mainwindow/sayfa_sepet.h"
 #include "mainwindow/sekmeciz.h"
 #include "platform/controls/buyukharf.h"
 #include "platform/controls/kayanyazi.h"
+#include "platform/controls/kisalanetiket.h"
 #include "platform/controls/mesgulgosterge.h"
 #include "platform/controls/resimkayan.h"
 #include "platform/grid/durumaciklamasi.h"
@@ -64,6 +66,7 @@ void TForm1::CerceveKur() {
   RxGIFAnimator2 = new TGifResim(merkez);
   RxGIFAnimator2->setObjectName(QStringLiteral("RxGIFAnimator2"));
   RxGIFAnimator2->SetCenter(true);
+  RxGIFAnimator2->SetProportional(true);  // kept whole when a short screen limits the strip
   RxGIFAnimator2->setFixedHeight(0);
   dikey->addWidget(RxGIFAnimator2);
 
@@ -104,7 +107,7 @@ void TForm1::UstSeritKur(QWidget* ust) {
     auto* b = new QLabel(basliklar[i], GridPanel1);
     b->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     izgara->addWidget(b, i, 0);
-    *degerler[i] = new QLabel(GridPanel1);
+    *degerler[i] = new TKisalanEtiket(GridPanel1);
     (*degerler[i])->setObjectName(QLatin1String(adlar[i]));
     (*degerler[i])->setTextInteractionFlags(Qt::TextSelectableByMouse);
     izgara->addWidget(*degerler[i], i, 1);
@@ -114,7 +117,10 @@ void TForm1::UstSeritKur(QWidget* ust) {
 
   GifResim1 = new TGifResim(Panel1);
   GifResim1->setObjectName(QStringLiteral("GifResim1"));
-  GifResim1->setFixedWidth(519);
+  // 519 pixels where the window has room; narrower windows get a smaller picture.
+  GifResim1->setMinimumWidth(160);
+  GifResim1->setMaximumWidth(519);
+  GifResim1->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
   GifResim1->SetCenter(true);
   GifResim1->SetProportional(true);
   yatay->addWidget(GifResim1);
@@ -232,4 +238,39 @@ void TForm1::AltSeritKur(QWidget* ust) {
   kayanyazi->setFont(Yazi(24, false, QStringLiteral("Arial")));
   kayanyazi->AralikAta(5);
   dikey->addWidget(kayanyazi, 0, Qt::AlignBottom);
+}
+
+// Short screens (a 1366 x 768 laptop, less the taskbar): the strips around the pages give up
+// height so that the lists keep theirs. The header shrinks to three lines of text, the two
+// banners to a strip each, and the basket puts its selection bar beside its totals.
+bool TForm1::KisaEkran() const { return height() < kKisaEkranYuksekligi; }
+
+int TForm1::BannerSiniri() const { return KisaEkran() ? 36 : QWIDGETSIZE_MAX; }
+
+void TForm1::CerceveyiOlcekle() {
+  const bool kisa = KisaEkran();
+  const int baslik = kisa ? 76 : 123;
+  if (Panel1->height() != baslik || Panel1->minimumHeight() != baslik) {
+    Panel1->setFixedHeight(baslik);
+    const int logo = kisa ? 116 : 180;
+    Image1->setFixedWidth(logo);
+    Image1->setPixmap(LogoResmi().scaled(logo, baslik, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    Button3->setIconSize(kisa ? QSize(32, 32) : QSize(48, 48));
+    GridPanel1->layout()->setContentsMargins(4, kisa ? 2 : 8, 4, kisa ? 2 : 8);
+  }
+  BannerBoylariniAyarla();
+  if (SepetSayfasi) SepetSayfasi->KisaYerlesimAta(kisa);
+}
+
+void TForm1::BannerBoylariniAyarla() {
+  const int sinir = BannerSiniri();
+  if (!RxGIFAnimator2->Bos()) RxGIFAnimator2->setFixedHeight(qMin(RxGIFAnimator2->ResimBoyutu().height(), sinir));
+  const QPixmap alt = Image3->pixmap();
+  if (RealTimeMarquee1->isVisibleTo(Panel5) && !alt.isNull()) {
+    const int boy = qMin(alt.height(), sinir);
+    const QImage resim = alt.height() > boy ? alt.toImage().scaledToHeight(boy, Qt::SmoothTransformation) : alt.toImage();
+    if (RealTimeMarquee1->Resim().size() != resim.size()) RealTimeMarquee1->ResimAta(resim);
+    RealTimeMarquee1->setFixedHeight(boy);
+    Panel5->setFixedHeight(boy + 40);
+  }
 }

@@ -317,21 +317,57 @@ void TSepetSayfasi::AltPanelleriKur(QWidget* sayfa) {
     sayfa->layout()->addWidget(panelsec);
     sayfa->layout()->addWidget(Panel4);
   }
-  // "Gönder" is the window's default button while the basket page is shown.
-  gonderKisayolu_ = new QShortcut(QKeySequence(Qt::Key_Return), sayfa);
-  gonderKisayolu_->setContext(Qt::WidgetWithChildrenShortcut);
+  // "Gönder" is the window's default button while the basket page is shown: Enter presses it
+  // wherever the focus is in the window, the search box included.
+  QWidget* kapsam = baglam_.pencere ? baglam_.pencere : sayfa;
+  const Qt::ShortcutContext baglam = baglam_.pencere ? Qt::WindowShortcut : Qt::WidgetWithChildrenShortcut;
+  gonderKisayolu_ = new QShortcut(QKeySequence(Qt::Key_Return), kapsam);
+  gonderKisayolu_->setContext(baglam);
   connect(gonderKisayolu_, &QShortcut::activated, this, [this] {
     if (Button1->isVisible() && Button1->isEnabled()) Button1->click();
   });
-  auto* tus2 = new QShortcut(QKeySequence(Qt::Key_Enter), sayfa);
-  tus2->setContext(Qt::WidgetWithChildrenShortcut);
+  auto* tus2 = new QShortcut(QKeySequence(Qt::Key_Enter), kapsam);
+  tus2->setContext(baglam);
   connect(tus2, &QShortcut::activated, gonderKisayolu_, &QShortcut::activated);
+  // Only while the page is shown: elsewhere Enter belongs to the search box and the lists.
+  auto etkin = [this, tus2] {
+    const bool gorunur = baglam_.sayfa && baglam_.sayfa->isVisible();
+    gonderKisayolu_->setEnabled(gorunur);
+    tus2->setEnabled(gorunur);
+  };
+  if (sayfa) {
+    kisayolEtkin_ = etkin;
+    sayfa->installEventFilter(this);
+  }
+  etkin();
+}
+
+void TSepetSayfasi::KisaYerlesimAta(bool kisa) {
+  auto* altDuzen = qobject_cast<QBoxLayout*>(Panel4->layout());
+  auto* sayfaDuzen = baglam_.sayfa ? qobject_cast<QBoxLayout*>(baglam_.sayfa->layout()) : nullptr;
+  if (!altDuzen || !sayfaDuzen) return;
+  const bool yaninda = altDuzen->indexOf(panelsec) >= 0;
+  if (kisa == yaninda) return;
+  // The empty stretch left of the totals gives its room to the selection bar and takes it back.
+  if (kisa) {
+    altDuzen->insertWidget(0, panelsec, 1);
+    altDuzen->setStretch(1, 0);
+    panelsec->setMaximumHeight(QWIDGETSIZE_MAX);
+    Panel4->setFixedHeight(112);
+  } else {
+    sayfaDuzen->insertWidget(sayfaDuzen->indexOf(Panel4), panelsec);
+    altDuzen->setStretch(0, 1);
+    panelsec->setFixedHeight(41);
+    Panel4->setFixedHeight(131);
+  }
 }
 
 void TSepetSayfasi::RolleriUygula(const TRolKurallari& r) { RolKolonlariniUygula(*cxGrid2, r, TRolIzgarasi::Sepet); }
 
 bool TSepetSayfasi::eventFilter(QObject* nesne, QEvent* olay) {
   if (nesne == cxGrid2 && olay->type() == QEvent::Resize) cxGrid2Resize();
+  if (nesne == baglam_.sayfa && (olay->type() == QEvent::Show || olay->type() == QEvent::Hide) && kisayolEtkin_)
+    kisayolEtkin_();
   return QObject::eventFilter(nesne, olay);
 }
 
@@ -348,6 +384,7 @@ void TSepetSayfasi::SepetKolonlariDuzenle() {
     cxGrid2->EndUpdate();
   } else {
     cxGrid2->EnUygunGenislik();
+    cxGrid2->TasarsaSigdir();  // fitted to the content, but never wider than the grid
   }
 }
 
@@ -379,6 +416,7 @@ void TSepetSayfasi::SepetiGoster(TClientDataSet& yeni) {
   cxGrid2->BeginUpdate();
   sepet->VeriAl(yeni);
   cxGrid2->EndUpdate();
+  SepetKolonlariDuzenle();  // widths fitted to the content need the content
   baglam_.SayacYaz(sepet->RecordCount(), QStringLiteral("Sepet"));
   ToplamlariHesapla();
 }

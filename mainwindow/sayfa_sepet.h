@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <atomic>
+#include <functional>
 #include <memory>
 
 #include "mainwindow/sayfabaglami.h"
@@ -108,6 +109,10 @@ class TSepetSayfasi : public QObject {
   bool SiparisiGonder(int kargoFirma, int kargoTuru, int teslimTuru, const QString& not_, TSiparisSonuc sonuc,
                       const TSiparisIndirimler& oranlar);
   void RolleriUygula(const TRolKurallari& r);
+  // Short screens: the selection bar moves beside the totals and the totals panel is lower,
+  // so that the grid keeps its rows.
+  void KisaYerlesimAta(bool kisa);
+  QShortcut* GonderKisayolu() const { return gonderKisayolu_; }
 
  signals:
   void UyariYazildi(const QString& metin);
@@ -132,5 +137,6 @@ class TSepetSayfasi : public QObject {
   TSayfaBaglami baglam_;
   double FSepetTutar = 0;
   QShortcut* gonderKisayolu_ = nullptr;
+  std::function<void()> kisayolEtkin_;
   std::shared_ptr<std::atomic_int> uyariSayisi_;
 };

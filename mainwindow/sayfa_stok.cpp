@@ -51,11 +51,11 @@ const TKolonTanimi kStokKolonlari[] = {
     {"MODEL", "Model", 2, Gizle, Sun},
     {"ANAGRUP", "Ana Grup", 2, Gizle, Sun},
     {"OZELKOD", "Özel Kod", 2, Gizle, Sun},
-    {"KALAN", nullptr, 1, Gizle, Sunma},
+    {"KALAN", "Kalan", 1, Gizle, Sunma},
     {"PKOD", nullptr, 1, Gizle, Sunma},
     {"KDV", nullptr, 1, Gizle, Sun},
-    {"ALINANSIPARIS", nullptr, 1, Gizle, Sunma},
-    {"VERILENSIPARIS", nullptr, 1, Gizle, Sunma},
+    {"ALINANSIPARIS", "Alınan Sipariş", 1, Gizle, Sunma},
+    {"VERILENSIPARIS", "Verilen Sipariş", 1, Gizle, Sunma},
     {"LISTEFIYAT1", "Liste Fiyatı", 2, Gizle, Sun, Sag},
     {"KAMPFIYAT", "Kampanyalı Fiyat", 2, Gizle, Sun, Sag},
     {"FIYAT", "Liste Fiyatı", 2, Gizle, Sun, Sag},
@@ -168,16 +168,19 @@ void TStokSayfasi::StokKolonlariDuzenle() {
   fiyatBilgisi->SetGorunur(!genis);
   cxGrid1->SetSatirYuksekligi(genis ? 60 : 100);
   const int kaydirma = cxGrid1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, cxGrid1);
-  cxGrid1->AgirligaGoreDagit(kaydirma + 10);
+  // Narrow: a few columns have widths of their own; the others share what they leave, so that
+  // the columns still end inside the grid.
+  QHash<const TIzgaraKolonu*, int> sabit;
   if (!genis) {
     const struct {
       const char* ad;
       int genislik;
     } sabitler[] = {{"OEM1", 80}, {"OEM2", 70}, {"OEM3", 70}, {"OZELKOD", 60}};
-    for (const auto& s : sabitler) cxGrid1->SetKolonGenisligi(cxGrid1->KolonBul(QLatin1String(s.ad)), s.genislik);
-    cxGrid1->SetKolonGenisligi(fiyatBilgisi, 150 - kaydirma);
-    cxGrid1->SetSatirYuksekligi(100);
+    for (const auto& s : sabitler) sabit.insert(cxGrid1->KolonBul(QLatin1String(s.ad)), s.genislik);
+    sabit.insert(fiyatBilgisi, 150 - kaydirma);
   }
+  cxGrid1->AgirligaGoreDagit(kaydirma + 10, sabit);
+  if (!genis) cxGrid1->SetSatirYuksekligi(100);
   cxGrid1->EndUpdate();
 }
 

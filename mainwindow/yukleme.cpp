@@ -86,7 +86,7 @@ void TForm1::UstBannerYaz(const QByteArray& resim) {
     return;
   }
   RxGIFAnimator2->SetAnimate(false);
-  if (RxGIFAnimator2->ResimYukle(resim)) RxGIFAnimator2->setFixedHeight(RxGIFAnimator2->ResimBoyutu().height());
+  if (RxGIFAnimator2->ResimYukle(resim)) BannerBoylariniAyarla();
   RxGIFAnimator2->SetAnimate(true);
 }
 
@@ -104,6 +104,7 @@ void TForm1::AltBannerYaz(const QByteArray& resim) {
   RealTimeMarquee1->setVisible(true);
   RealTimeMarquee1->Baslat();
   Panel5->setFixedHeight(bmp.height() + 40);
+  BannerBoylariniAyarla();  // short screens keep a lower strip
 }
 
 void TForm1::AcilisReklamAdetYaz(int adet) { SayacYaz(sTabSheetduyuru, adet, QStringLiteral("Duyurular")); }

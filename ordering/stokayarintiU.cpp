@@ -115,6 +115,9 @@ Tstokayarinti::Tstokayarinti(QWidget* AOwner)
   alt->setObjectName(QStringLiteral("altpanel"));
   auto* tutarDuzen = new QGridLayout;
   tutarDuzen->setHorizontalSpacing(8);
+  // The captions' column keeps one width, so that the amount boxes stay in place from one
+  // stock to the next whatever the discount caption says.
+  tutarDuzen->setColumnMinimumWidth(0, 200);
   tutarDuzen->setVerticalSpacing(4);
   adet = new TTamSayiSpin(1, 10000, 1, alt);
   adet->setObjectName(QStringLiteral("adet"));

@@ -16,6 +16,8 @@ PACKAGES=(
   # libraries
   libsimdjson-dev libcpp-httplib-dev libcurl4-openssl-dev libsqlite3-dev libboost-dev libssl-dev openssl
   libfreexl-dev libhpdf-dev libjpeg-dev libgtest-dev libgmock-dev
+  # Qt's own texts (file dialogs, standard buttons) in Turkish
+  qt6-translations-l10n
   # running, tests and screenshots
   xvfb xauth imagemagick curl locales fonts-dejavu-core poppler-utils
   # profiling (perf record / perf report on the benchmarks)

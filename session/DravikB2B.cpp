@@ -2,12 +2,14 @@
 // start-up runs the login first, and runs the message loop.
 #include <QApplication>
 #include <QCoreApplication>
+#include <QScreen>
 #include <cstdio>
 #include <initializer_list>
 
 #include "mainwindow/Unit1.h"
 #include "platform/controls/gorunum.h"
 #include "platform/controls/mesajkutusu.h"
+#include "platform/controls/ceviriler.h"
 #include "session/programayarlari.h"
 
 namespace {
@@ -47,10 +49,13 @@ int main(int argc, char** argv) {
   QCoreApplication::setApplicationVersion(QStringLiteral("6"));
 
   if (!GorunumUygula()) std::fprintf(stderr, "Görünüm uygulanamadı; varsayılan görünümle devam ediliyor.\n");
+  CevirileriYukle();
   MesajKutusuKur();
 
   TForm1 anaPencere;
   if (!anaPencere.FormCreate()) return 0;
+  // Maximised; the whole work area also where no window manager maximises (a bare X server).
+  if (QScreen* ekran = anaPencere.screen()) anaPencere.setGeometry(ekran->availableGeometry());
   anaPencere.showMaximized();
   return uygulama.exec();
 }

@@ -8,6 +8,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QPalette>
 #include <QPushButton>
 #include <QScreen>
 #include <QThread>
@@ -133,7 +134,10 @@ Tgirisform::Tgirisform(QWidget* owner)
   benihatirla = new QCheckBox(QStringLiteral("Beni hatırla"), this);
   benihatirla->setObjectName(QStringLiteral("benihatirla"));
   benihatirla->setChecked(true);
-  benihatirla->setStyleSheet(QStringLiteral("QCheckBox { color: white; }"));
+  // White caption on the dark picture; the tick keeps the style's dark mark on a white box.
+  QPalette beyaz = benihatirla->palette();
+  beyaz.setColor(QPalette::WindowText, Qt::white);
+  benihatirla->setPalette(beyaz);
   benihatirla->setGeometry(44, 396, 280, 24);
 
   Button1 = new QPushButton(QStringLiteral("Giriş"), this);

@@ -4,7 +4,10 @@
 #include <QColor>
 #include <QFont>
 #include <QFontDatabase>
+#include <QPainter>
 #include <QPalette>
+#include <QProxyStyle>
+#include <QStyleOption>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -47,27 +50,51 @@ QPalette Palet() {
   return p;
 }
 
-const char* kStilSayfasi = R"(
-QPushButton, QToolButton {
-  border: 1px solid #8e5cc4; border-radius: 4px; padding: 4px 12px;
-  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #f3ecfa, stop:1 #d9c8ee);
-}
-QPushButton:hover, QToolButton:hover { background: #e4d4f6; }
-QPushButton:pressed, QToolButton:pressed { background: #c9b0e6; }
-QPushButton:default { border: 2px solid #6a3d9a; }
-QPushButton:focus { border: 2px solid #6a3d9a; }
-QPushButton:disabled, QToolButton:disabled { color: #9a90a6; border-color: #c9bdd8; }
-QLineEdit {
-  border: 1px solid #b39ccf; border-radius: 3px; padding: 2px 4px; background: white;
-  selection-background-color: #6a3d9a;
-}
-QLineEdit:focus { border: 1px solid #6a3d9a; }
-QLineEdit:read-only { background: #f5f0fa; }
-QMenu { border: 1px solid #8e5cc4; background: #fdfbff; }
-QMenu::item:selected { background: #6a3d9a; color: white; }
-QToolTip { border: 1px solid #8e5cc4; }
-QHeaderView::section { background: #dccfec; color: #3b1f5c; border: 0; border-right: 1px solid #b39ccf; padding: 4px; }
-)";
+// The look's own drawing of buttons on top of Fusion. No application style sheet: under one,
+// Qt stops handing a window's font down to its controls, and the main window's bold font
+// would never reach them.
+class TMorStil : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+
+  void drawPrimitive(PrimitiveElement pe, const QStyleOption* o, QPainter* p, const QWidget* w) const override {
+    if (pe == PE_PanelButtonCommand || (pe == PE_PanelButtonTool && (o->state & (State_Raised | State_Sunken | State_On | State_MouseOver)))) {
+      DugmeCiz(o, p, o->rect);
+      return;
+    }
+    QProxyStyle::drawPrimitive(pe, o, p, w);
+  }
+
+ private:
+  static void DugmeCiz(const QStyleOption* o, QPainter* p, const QRect& r) {
+    const bool etkin = o->state & State_Enabled;
+    const bool basili = o->state & (State_Sunken | State_On);
+    const bool ustunde = etkin && (o->state & State_MouseOver);
+    const bool odak = o->state & State_HasFocus;
+    const auto* d = qstyleoption_cast<const QStyleOptionButton*>(o);
+    const bool varsayilan = d && (d->features & QStyleOptionButton::DefaultButton);
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    if (basili) {
+      g.setColorAt(0, QColor(0xc9, 0xb0, 0xe6));
+      g.setColorAt(1, QColor(0xc9, 0xb0, 0xe6));
+    } else if (ustunde) {
+      g.setColorAt(0, QColor(0xee, 0xe3, 0xfa));
+      g.setColorAt(1, QColor(0xe4, 0xd4, 0xf6));
+    } else {
+      g.setColorAt(0, QColor(0xf3, 0xec, 0xfa));
+      g.setColorAt(1, QColor(0xd9, 0xc8, 0xee));
+    }
+    const bool kalin = etkin && (varsayilan || odak);
+    QPen kalem(etkin ? (kalin ? kMor : kMorVurgu) : QColor(0xc9, 0xbd, 0xd8), kalin ? 2 : 1);
+    p->setPen(kalem);
+    p->setBrush(g);
+    const qreal y = kalem.widthF() / 2;
+    p->drawRoundedRect(QRectF(r).adjusted(y, y, -y, -y), 4, 4);
+    p->restore();
+  }
+};
 
 }  // namespace
 
@@ -76,11 +103,12 @@ bool GorunumUygula() {
   if (!uygulama) return false;
   QStyle* stil = QStyleFactory::create(QStringLiteral("Fusion"));
   if (!stil) return false;
-  QApplication::setStyle(stil);
+  QApplication::setStyle(new TMorStil(stil));
   QApplication::setPalette(Palet());
-  uygulama->setStyleSheet(QString::fromLatin1(kStilSayfasi));
 
-  // DejaVu Sans carries every Turkish letter; keep the size the platform chose.
+  // DejaVu Sans carries every Turkish letter and stands in for Tahoma, the windows' own font.
+  QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"));
+  // Keep the size the platform chose.
   QFont yazi = QApplication::font();
   if (QFontDatabase::families().contains(QStringLiteral("DejaVu Sans"))) {
     yazi.setFamily(QStringLiteral("DejaVu Sans"));
@@ -92,3 +120,10 @@ bool GorunumUygula() {
 }
 
 bool GorunumEtkin() { return etkin; }
+
+QFont PencereYazisi() {
+  QFont f(QStringLiteral("Tahoma"));
+  f.setPixelSize(13);
+  f.setBold(true);
+  return f;
+}

@@ -77,7 +77,27 @@ void TTutarEdit::focusOutEvent(QFocusEvent* e) {
   if (!isReadOnly()) Bicimle();
 }
 
+int TTutarEdit::OndalikHane() const {
+  const qsizetype nokta = bicim_.indexOf(QLatin1Char('.'));
+  if (nokta < 0) return 0;
+  int n = 0;
+  for (qsizetype i = nokta + 1; i < bicim_.size() && (bicim_[i] == QLatin1Char('0') || bicim_[i] == QLatin1Char('#')); ++i) ++n;
+  return n;
+}
+
 void TTutarEdit::keyPressEvent(QKeyEvent* e) {
+  // The separator of the fixed decimals is stepped over, never deleted.
+  const int imlec = cursorPosition();
+  if (!isReadOnly() && OndalikHane() > 0 && !hasSelectedText()) {
+    if (e->key() == Qt::Key_Backspace && imlec > 0 && text().at(imlec - 1) == ayarlar_.DecimalSeparator) {
+      setCursorPosition(imlec - 1);
+      return;
+    }
+    if (e->key() == Qt::Key_Delete && imlec < text().size() && text().at(imlec) == ayarlar_.DecimalSeparator) {
+      setCursorPosition(imlec + 1);
+      return;
+    }
+  }
   const QString t = e->text();
   if (isReadOnly() || t.size() != 1 || e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) {
     QLineEdit::keyPressEvent(e);
@@ -89,13 +109,16 @@ void TTutarEdit::keyPressEvent(QKeyEvent* e) {
     return;
   }
   if (c == QLatin1Char('.') || c == QLatin1Char(',')) {
-    // Either key types the decimal separator; a second separator is ignored.
+    // Either key types the decimal separator; with one there already it moves the cursor from
+    // the whole part to the decimals (in the decimals it does nothing).
     if (hasSelectedText() && selectedText().contains(ayarlar_.DecimalSeparator)) del();
     if (!text().contains(ayarlar_.DecimalSeparator)) {
       if (hasSelectedText()) del();
       insert(QString(ayarlar_.DecimalSeparator));
       YazarkenBicimle();
       emit DegerDegisti(Deger());
+    } else if (cursorPosition() <= text().indexOf(ayarlar_.DecimalSeparator)) {
+      setCursorPosition(int(text().indexOf(ayarlar_.DecimalSeparator)) + 1);
     }
     return;
   }
@@ -131,7 +154,14 @@ void TTutarEdit::YazarkenBicimle() {
     gruplu.append(tam[i]);
   }
   QString yeni = isaret + gruplu;
-  if (kesirVar) yeni += ondalik + kesir;
+  // The display format's decimals stay while typing: "450,5" shows as "450,50", and a digit
+  // typed among the decimals takes the place of the one after it.
+  const int hane = OndalikHane();
+  if (hane > 0 && (!tam.isEmpty() || kesirVar)) {
+    yeni += ondalik + kesir.left(hane).leftJustified(hane, QLatin1Char('0'));
+  } else if (kesirVar) {
+    yeni += ondalik + kesir;
+  }
   if (yeni == eski) return;
 
   int konum = 0;

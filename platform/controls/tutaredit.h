@@ -1,7 +1,8 @@
 #pragma once
 // Amount edit: shows its value with a display format ("#,###,##0.00") under the program's
-// regional settings, and keeps the thousands grouping while the user types. The full format
-// comes back when editing ends (Enter or leaving the field).
+// regional settings, and keeps that format while the user types: thousands grouped and the
+// format's decimals always there (digits typed among them overwrite them). Leaving the field
+// or Enter writes the value in the format again.
 
 #include <QLineEdit>
 
@@ -36,6 +37,7 @@ class TTutarEdit : public QLineEdit {
 
  private:
   void YazarkenBicimle();
+  int OndalikHane() const;  // decimals of the display format
   QString bicim_ = QStringLiteral("#,###,##0.00");
   TFormatSettings ayarlar_;
   double deger_ = 0;

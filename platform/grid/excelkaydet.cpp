@@ -178,7 +178,9 @@ void KayitDialoguKur(KayitDialogu dialog) { Dialog() = std::move(dialog); }
 
 QString KayitDosyasiSor(QWidget* sahip) {
   if (Dialog()) return Dialog()(sahip, ExcelFiltresi());
-  return QFileDialog::getSaveFileName(sahip, QStringLiteral("Excel Kaydet"), QString(), QtFiltresi(ExcelFiltresi()));
+  // The dialog starts in the user's documents folder, not in the folder the program was started from.
+  return QFileDialog::getSaveFileName(sahip, QStringLiteral("Excel Kaydet"), BelgelerKlasoru(),
+                                      QtFiltresi(ExcelFiltresi()));
 }
 
 QString ExcelKaydetDialogla(TVeriIzgarasi* izgara, QWidget* sahip) {

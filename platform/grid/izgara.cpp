@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QScrollBar>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -350,16 +351,42 @@ QMenu* TVeriIzgarasi::KolonSecimMenusu() {
 
 // ---------------------------------------------------------------- layout
 
-int TVeriIzgarasi::AgirligaGoreDagit(int ayrilan) {
+int TVeriIzgarasi::AgirligaGoreDagit(int ayrilan, const QHash<const TIzgaraKolonu*, int>& sabit) {
   int toplam = 0;
-  for (int c = 0; c < KolonSayisi(); ++c)
-    if (Kolon(c)->Gorunur()) toplam += Kolon(c)->Agirlik();
+  int sabitToplam = 0;
+  for (int c = 0; c < KolonSayisi(); ++c) {
+    const TIzgaraKolonu* k = Kolon(c);
+    if (!k->Gorunur()) continue;
+    if (sabit.contains(k)) sabitToplam += sabit.value(k);
+    else toplam += k->Agirlik();
+  }
+  for (auto i = sabit.begin(); i != sabit.end(); ++i)
+    if (i.key()->Gorunur()) baslik_->resizeSection(KolonIndeksi(i.key()), i.value());
   if (toplam <= 0) return 0;
-  const int birim = qMax(0, (width() - ayrilan) / toplam);
+  const int gosterge = gosterge_->isHidden() ? 0 : gosterge_->sizeHint().width();
+  const int birim = qMax(0, (width() - ayrilan - gosterge - sabitToplam) / toplam);
   for (int c = 0; c < KolonSayisi(); ++c)
-    if (Kolon(c)->Gorunur()) baslik_->resizeSection(c, Kolon(c)->Agirlik() * birim);
+    if (Kolon(c)->Gorunur() && !sabit.contains(Kolon(c))) baslik_->resizeSection(c, Kolon(c)->Agirlik() * birim);
   return birim;
 }
+
+void TVeriIzgarasi::TasarsaSigdir() {
+  int toplam = 0;
+  for (int c = 0; c < KolonSayisi(); ++c)
+    if (Kolon(c)->Gorunur()) toplam += baslik_->sectionSize(c);
+  // A vertical scroll bar that is still to come (rows loaded a moment ago) is counted already.
+  const QScrollBar* dikey = tablo_->verticalScrollBar();
+  const int alan = tablo_->viewport()->width() -
+                   (dikey->isVisible() ? 0 : style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this));
+  if (toplam > alan) GenisligeSigdir(alan);
+}
+
+bool TVeriIzgarasi::YatayKaydiriyor() const {
+  const QScrollBar* k = tablo_->horizontalScrollBar();
+  return k->maximum() > k->minimum();
+}
+
+bool TVeriIzgarasi::BaslikTam(const TIzgaraKolonu* k) const { return baslik_->BaslikCizimi(KolonIndeksi(k)).tam; }
 
 void TVeriIzgarasi::EnUygunGenislik() {
   // a sample of the rows shown: the first ones, the visible ones and some spread over the rest
@@ -491,8 +518,8 @@ void TVeriIzgarasi::SetOtomatikGenislik(bool a) {
   if (a) GenisligeSigdir();
 }
 
-void TVeriIzgarasi::GenisligeSigdir() {
-  const int alan = tablo_->viewport()->width();
+void TVeriIzgarasi::GenisligeSigdir(int alan) {
+  if (alan < 0) alan = tablo_->viewport()->width();
   int toplam = 0;
   std::vector<int> gorunur;
   for (int c = 0; c < KolonSayisi(); ++c)

@@ -8,6 +8,7 @@
 // (VeriSetiniAyir) or held in an update (BeginUpdate/EndUpdate) and repaints once at the end.
 
 #include <QColor>
+#include <QHash>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -104,9 +105,19 @@ class TVeriIzgarasi : public QWidget {
   QMenu* KolonSecimMenusu();                   // the header's quick customisation (offered columns)
 
   // --- layout
-  // Unit = (grid width - ayrilan) / sum of the visible columns' weights, truncated; every visible
-  // column gets weight x unit. Returns the unit (0 when no visible column has a weight).
-  int AgirligaGoreDagit(int ayrilan = 30);
+  // Unit = (grid width - ayrilan - row indicator) / sum of the visible columns' weights,
+  // truncated; every visible column gets weight x unit. The row indicator's width is taken off
+  // as well, so that the columns never run past the grid. Returns the unit (0 when no visible
+  // column has a weight).
+  // Columns given in sabit keep the width given there; the rest share what is left.
+  int AgirligaGoreDagit(int ayrilan = 30, const QHash<const TIzgaraKolonu*, int>& sabit = {});
+  // When the visible columns are wider than the grid shows, they are narrowed in proportion
+  // until they fit (after fitting the widths to the content, for example).
+  void TasarsaSigdir();
+  // The columns are wider than the grid shows (the grid scrolls sideways).
+  bool YatayKaydiriyor() const;
+  // The caption of a visible column is drawn whole (otherwise it is its header's tooltip).
+  bool BaslikTam(const TIzgaraKolonu* k) const;
   // Widths fitted to the header and to a sample of the rows shown.
   void EnUygunGenislik();
   // Columns always fill the visible width, keeping their proportions (no horizontal scrolling).
@@ -144,7 +155,7 @@ class TVeriIzgarasi : public QWidget {
   void ModelYenilendi();
   void BaslikTiklandi(int kolon);
   void KoseDugmesiYerlestir();
-  void GenisligeSigdir();
+  void GenisligeSigdir(int alan = -1);  // -1: the view's width
   bool TusBasildi(QKeyEvent* e);
   void FareBasildi(const QModelIndex& ix, const QPoint& yer);
 

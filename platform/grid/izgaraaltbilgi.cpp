@@ -5,6 +5,7 @@
 #include <QTableView>
 
 #include "platform/grid/izgara.h"
+#include "platform/grid/izgaratablosu.h"
 
 TIzgaraAltBilgi::TIzgaraAltBilgi(TVeriIzgarasi* izgara) : QWidget(izgara), izgara_(izgara) {
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -45,7 +46,12 @@ void TIzgaraAltBilgi::paintEvent(QPaintEvent*) {
     p.setBrush(Qt::NoBrush);
     p.drawRect(kutu);
     p.setPen(s.yazi);
-    p.drawText(kutu.adjusted(4, 0, -4, 0), Qt::AlignRight | Qt::AlignVCenter,
-               fm.elidedText(m->OzetMetni(c), Qt::ElideLeft, kutu.width() - 8));
+    // A sum a little wider than its column is drawn smaller rather than cut.
+    const QRect alan = kutu.adjusted(4, 0, -4, 0);
+    const TMetinCizimi cizim = MetinYerlesimi(m->OzetMetni(c), f, QSize(alan.width(), fm.height()));
+    p.setFont(cizim.yazi);
+    p.drawText(alan, Qt::AlignRight | Qt::AlignVCenter,
+               cizim.tam ? cizim.metin : fm.elidedText(m->OzetMetni(c), Qt::ElideLeft, alan.width()));
+    p.setFont(f);
   }
 }

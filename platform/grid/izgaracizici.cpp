@@ -8,6 +8,7 @@
 #include <QTableView>
 
 #include "platform/grid/izgara.h"
+#include "platform/grid/izgaratablosu.h"
 
 TIzgaraCizici::TIzgaraCizici(TVeriIzgarasi* izgara)
     : QStyledItemDelegate(izgara), izgara_(izgara), resimler_(64) {}
@@ -103,10 +104,22 @@ void TIzgaraCizici::paint(QPainter* p, const QStyleOptionViewItem& o, const QMod
         if (!t.isEmpty()) {
           p->setPen(yazi);
           const QRect tr = r.adjusted(4, 2, -4, -2);
-          if (k->SatirKaydir() || t.contains(QLatin1Char('\n')))
+          const auto kelimeSigar = [&] {
+            for (const QString& w : t.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+              if (o.fontMetrics.horizontalAdvance(w) > tr.width()) return false;
+            return true;
+          };
+          if (t.contains(QLatin1Char('\n')) || (k->SatirKaydir() && kelimeSigar())) {
             p->drawText(tr, int(k->Hizalama()) | Qt::TextWordWrap, t);
-          else
-            p->drawText(tr, int(k->Hizalama()), o.fontMetrics.elidedText(t, Qt::ElideRight, tr.width()));
+          } else if (o.fontMetrics.horizontalAdvance(t) <= tr.width()) {
+            p->drawText(tr, int(k->Hizalama()), t);
+          } else {
+            // A barcode or a date a little wider than its column is drawn smaller, not cut.
+            const TMetinCizimi c = MetinYerlesimi(t, o.font, tr.size());
+            p->setFont(c.yazi);
+            p->drawText(tr, (c.bayraklar & ~int(Qt::AlignHorizontal_Mask)) | int(k->Hizalama()), c.metin);
+            p->setFont(o.font);
+          }
         }
         break;
       }

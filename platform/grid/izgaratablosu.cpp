@@ -1,7 +1,10 @@
 #include "platform/grid/izgaratablosu.h"
 
 #include <QContextMenuEvent>
+#include <QHelpEvent>
 #include <QMenu>
+#include <QTextLayout>
+#include <QToolTip>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -54,6 +57,7 @@ TIzgaraBasligi::TIzgaraBasligi(TVeriIzgarasi* izgara) : QHeaderView(Qt::Horizont
   setHighlightSections(false);
   setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   setMinimumSectionSize(8);
+  setMouseTracking(true);
 }
 
 void TIzgaraBasligi::SetYukseklik(int y) {
@@ -77,6 +81,81 @@ QRect TIzgaraBasligi::FiltreDugmesi(int kolon) const {
   return QRect(x + w - 18, (height() - 14) / 2, 14, 14);
 }
 
+namespace {
+// Lines the caption takes when wrapped at word boundaries in the width; 0 when a word alone is
+// wider than the width.
+int SatirSayisi(const QString& metin, const QFontMetrics& fm, int genislik) {
+  int satir = 0;
+  int dolu = 0;
+  const int bosluk = fm.horizontalAdvance(QLatin1Char(' '));
+  for (const QString& kelime : metin.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    const int w = fm.horizontalAdvance(kelime);
+    if (w > genislik) return 0;
+    if (satir == 0 || dolu + bosluk + w > genislik) {
+      ++satir;
+      dolu = w;
+    } else {
+      dolu += bosluk + w;
+    }
+  }
+  return qMax(satir, 1);
+}
+}  // namespace
+
+TMetinCizimi MetinYerlesimi(const QString& baslik, const QFont& yazi, const QSize& alan) {
+  TMetinCizimi c;
+  c.yazi = yazi;
+  c.metin = baslik;
+  c.bayraklar = Qt::AlignLeft | Qt::AlignVCenter;
+  if (baslik.isEmpty()) return c;
+  const int enBuyuk = yazi.pixelSize() > 0 ? yazi.pixelSize() : QFontInfo(yazi).pixelSize();
+  for (int boy = enBuyuk; boy >= qMin(9, enBuyuk); --boy) {
+    QFont f = yazi;
+    f.setPixelSize(boy);
+    const QFontMetrics fm(f);
+    if (fm.horizontalAdvance(baslik) <= alan.width() && fm.height() <= alan.height()) {
+      c.yazi = f;
+      return c;
+    }
+    const int satir = SatirSayisi(baslik, fm, alan.width());
+    if (satir == 2 && fm.lineSpacing() + fm.height() <= alan.height()) {
+      c.yazi = f;
+      c.bayraklar |= Qt::TextWordWrap;
+      return c;
+    }
+  }
+  QFont f = yazi;
+  f.setPixelSize(qMin(9, enBuyuk));
+  c.yazi = f;
+  c.metin = QFontMetrics(f).elidedText(baslik, Qt::ElideRight, alan.width());
+  c.tam = false;
+  return c;
+}
+
+QRect TIzgaraBasligi::YaziAlani(int kolon, const QRect& rect, bool* dugme) const {
+  QRect yazi = rect.adjusted(5, 2, -4, -2);
+  const TIzgaraModeli* m = izgara_->Model();
+  if (m->SiraKolonu() == kolon) yazi.setRight(yazi.right() - 11);
+  const QRect filtre = FiltreDugmesi(kolon);
+  bool ciz = false;
+  if (filtre.isValid()) {
+    // A narrow column keeps its caption whole: its filter button shows under the mouse or
+    // while it filters, like the grid's own filter buttons.
+    const QRect dar = yazi.adjusted(0, 0, -19, 0);
+    const TIzgaraKolonu* k = izgara_->Kolon(kolon);
+    ciz = m->Filtreli(kolon) || ustundeki_ == kolon || MetinYerlesimi(k->Baslik(), font(), dar.size()).tam;
+    if (ciz) yazi = dar;
+  }
+  if (dugme) *dugme = ciz;
+  return yazi;
+}
+
+TMetinCizimi TIzgaraBasligi::BaslikCizimi(int kolon) const {
+  if (kolon < 0 || kolon >= izgara_->KolonSayisi()) return {};
+  const QRect rect(sectionViewportPosition(kolon), 0, sectionSize(kolon), height());
+  return MetinYerlesimi(izgara_->Kolon(kolon)->Baslik(), font(), YaziAlani(kolon, rect).size());
+}
+
 void TIzgaraBasligi::paintSection(QPainter* p, const QRect& rect, int kolon) const {
   if (!rect.isValid() || kolon < 0 || kolon >= izgara_->KolonSayisi()) return;
   const TIzgaraKolonu* k = izgara_->Kolon(kolon);
@@ -90,15 +169,14 @@ void TIzgaraBasligi::paintSection(QPainter* p, const QRect& rect, int kolon) con
   p->drawLine(rect.topRight(), rect.bottomRight());
   p->drawLine(rect.bottomLeft(), rect.bottomRight());
 
-  QRect yazi = rect.adjusted(5, 2, -4, -2);
-  const QRect filtre = FiltreDugmesi(kolon);
-  if (filtre.isValid()) {
+  bool dugme = false;
+  const QRect yazi = YaziAlani(kolon, rect, &dugme);
+  if (dugme) {
     const QRect fr(rect.right() - 17, rect.top() + (rect.height() - 14) / 2, 14, 14);
     FiltreIkonu(m->Filtreli(kolon)).paint(p, fr);
-    yazi.setRight(fr.left() - 2);
   }
   if (m->SiraKolonu() == kolon) {
-    const int x = yazi.right() - 8;
+    const int x = yazi.right() + 3;
     const int y = rect.center().y();
     QPolygon ok;
     if (m->SiraYonu() == Qt::AscendingOrder) ok << QPoint(x, y + 3) << QPoint(x + 8, y + 3) << QPoint(x + 4, y - 3);
@@ -107,16 +185,44 @@ void TIzgaraBasligi::paintSection(QPainter* p, const QRect& rect, int kolon) con
     p->setPen(Qt::NoPen);
     p->setBrush(QColor(90, 90, 90));
     p->drawPolygon(ok);
-    yazi.setRight(x - 3);
   }
   p->setPen(QColor(30, 30, 30));
-  const QString baslik = k->Baslik();
-  const QFontMetrics fm(p->font());
-  if (fm.horizontalAdvance(baslik) <= yazi.width() || fm.height() * 2 > yazi.height())
-    p->drawText(yazi, Qt::AlignLeft | Qt::AlignVCenter, fm.elidedText(baslik, Qt::ElideRight, yazi.width()));
-  else
-    p->drawText(yazi, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, baslik);
+  const TMetinCizimi c = MetinYerlesimi(k->Baslik(), p->font(), yazi.size());
+  p->setFont(c.yazi);
+  p->drawText(yazi, c.bayraklar, c.metin);
   p->restore();
+}
+
+void TIzgaraBasligi::mouseMoveEvent(QMouseEvent* e) {
+  const int kolon = logicalIndexAt(e->position().toPoint());
+  if (kolon != ustundeki_) {
+    ustundeki_ = kolon;
+    viewport()->update();
+  }
+  QHeaderView::mouseMoveEvent(e);
+}
+
+void TIzgaraBasligi::leaveEvent(QEvent* e) {
+  if (ustundeki_ >= 0) {
+    ustundeki_ = -1;
+    viewport()->update();
+  }
+  QHeaderView::leaveEvent(e);
+}
+
+bool TIzgaraBasligi::viewportEvent(QEvent* e) {
+  if (e->type() == QEvent::ToolTip) {
+    auto* h = static_cast<QHelpEvent*>(e);
+    const int kolon = logicalIndexAt(h->pos());
+    if (kolon >= 0 && kolon < izgara_->KolonSayisi() && !BaslikCizimi(kolon).tam) {
+      QToolTip::showText(h->globalPos(), izgara_->Kolon(kolon)->Baslik(), viewport());
+      return true;
+    }
+    QToolTip::hideText();
+    e->ignore();
+    return true;
+  }
+  return QHeaderView::viewportEvent(e);
 }
 
 void TIzgaraBasligi::mousePressEvent(QMouseEvent* e) {

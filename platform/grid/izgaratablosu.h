@@ -2,6 +2,7 @@
 // The parts of TVeriIzgarasi: the table view, its column header (captions, sort arrows and
 // filter buttons) and its row indicator.
 
+#include <QFont>
 #include <QHeaderView>
 #include <QTableView>
 
@@ -22,12 +23,25 @@ class TIzgaraTablosu : public QTableView {
   TVeriIzgarasi* izgara_;
 };
 
+// How a caption or a cell's text is drawn in its rectangle: whole on one line or wrapped onto
+// two, in the given font or a smaller one down to 9 pixels; otherwise shortened with "…" (tam
+// false: a header then shows the whole caption as its tooltip).
+struct TMetinCizimi {
+  QFont yazi;
+  QString metin;
+  int bayraklar = 0;
+  bool tam = true;
+};
+TMetinCizimi MetinYerlesimi(const QString& baslik, const QFont& yazi, const QSize& alan);
+
 class TIzgaraBasligi : public QHeaderView {
   Q_OBJECT
  public:
   explicit TIzgaraBasligi(TVeriIzgarasi* izgara);
   // The filter button of a section in the header's own coordinates (empty when none).
   QRect FiltreDugmesi(int kolon) const;
+  // The caption of a section as it is drawn now.
+  TMetinCizimi BaslikCizimi(int kolon) const;
   void SetYukseklik(int y);
   int Yukseklik() const { return yukseklik_; }
   QSize sizeHint() const override;
@@ -35,11 +49,17 @@ class TIzgaraBasligi : public QHeaderView {
  protected:
   void paintSection(QPainter* p, const QRect& rect, int kolon) const override;
   void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void leaveEvent(QEvent* e) override;
   void contextMenuEvent(QContextMenuEvent* e) override;
+  bool viewportEvent(QEvent* e) override;
 
  private:
+  // The rectangle of the caption and whether the filter button is drawn, for a section.
+  QRect YaziAlani(int kolon, const QRect& rect, bool* dugme = nullptr) const;
   TVeriIzgarasi* izgara_;
   int yukseklik_ = 40;
+  int ustundeki_ = -1;  // the section under the mouse
 };
 
 // Row indicator: a narrow vertical header with a mark on the focused row.

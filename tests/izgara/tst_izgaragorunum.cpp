@@ -44,6 +44,37 @@ class TestIzgaraGorunum : public QObject {
   }
 
  private slots:
+  // A caption or a cell's text: whole on one line, wrapped onto two, drawn smaller, or
+  // shortened (then not whole) when even the smallest font does not hold it.
+  void metinYerlesimi_data() {
+    QTest::addColumn<QString>("metin");
+    QTest::addColumn<int>("genislik");
+    QTest::addColumn<bool>("kaydir");
+    QTest::addColumn<bool>("kucuk");
+    QTest::addColumn<bool>("tam");
+    QTest::newRow("fits") << "Marka" << 200 << false << false << true;
+    QTest::newRow("two lines") << "Kampanyalı Fiyat" << 90 << true << false << true;
+    QTest::newRow("barcode smaller") << "8690140012418" << 100 << false << true << true;
+    QTest::newRow("shortened") << "Kampanyalı" << 20 << false << true << false;
+  }
+  void metinYerlesimi() {
+    QFETCH(QString, metin);
+    QFETCH(int, genislik);
+    QFETCH(bool, kaydir);
+    QFETCH(bool, kucuk);
+    QFETCH(bool, tam);
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(13);
+    f.setBold(true);
+    const TMetinCizimi c = MetinYerlesimi(metin, f, QSize(genislik, 36));
+    QCOMPARE(c.tam, tam);
+    QCOMPARE(bool(c.bayraklar & Qt::TextWordWrap), kaydir);
+    QCOMPARE(c.yazi.pixelSize() < 13, kucuk);
+    QVERIFY(c.yazi.pixelSize() >= 9);
+    if (tam) QCOMPARE(c.metin, metin);
+    else QVERIFY(c.metin.endsWith(QChar(0x2026)));
+  }
+
   void initTestCase() { BicimAyarlariKur(TFormatSettings::Turkce()); }
 
   void init() {
@@ -184,11 +215,12 @@ class TestIzgaraGorunum : public QObject {
     QTest::addColumn<int>("ayrilan");
     QTest::addColumn<bool>("durumGorunur");
     QTest::addColumn<int>("birim");
-    // visible weights: Seç 1, Açıklama 3, Marka 2, Fiyat 2, İndir 1, İleri 1 = 10 (+1 with Durum)
-    QTest::newRow("grid width - 30") << 900 << 30 << false << 87;
-    QTest::newRow("truncated") << 1009 << 30 << false << 97;
-    QTest::newRow("hidden column counts once shown") << 900 << 30 << true << 79;
-    QTest::newRow("scroll bar + 10") << 1153 << 27 << false << 112;
+    // visible weights: Seç 1, Açıklama 3, Marka 2, Fiyat 2, İndir 1, İleri 1 = 10 (+1 with Durum);
+    // the row indicator's 14 pixels are taken off with the reserve
+    QTest::newRow("grid width - 30") << 900 << 30 << false << 85;
+    QTest::newRow("truncated") << 1009 << 30 << false << 96;
+    QTest::newRow("hidden column counts once shown") << 900 << 30 << true << 77;
+    QTest::newRow("scroll bar + 10") << 1153 << 27 << false << 111;
     QTest::newRow("narrower than the reserve") << 300 << 400 << false << 0;
   }
   void agirliga_gore_genislik() {

@@ -39,12 +39,14 @@ class DuzenleyiciTesti : public QObject {
     QTest::addColumn<QString>("yazarken");
     QTest::addColumn<double>("deger");
     QTest::addColumn<QString>("sonra");
-    QTest::newRow("binlik") << "1234567" << "1.234.567" << 1234567.0 << "1.234.567,00";
-    QTest::newRow("virgüllü") << "1234,5" << "1.234,5" << 1234.5 << "1.234,50";
+    QTest::newRow("binlik") << "1234567" << "1.234.567,00" << 1234567.0 << "1.234.567,00";
+    QTest::newRow("virgüllü") << "1234,5" << "1.234,50" << 1234.5 << "1.234,50";
+    QTest::newRow("fiyat") << "450,5" << "450,50" << 450.5 << "450,50";
     QTest::newRow("noktayla ondalık") << "1234.75" << "1.234,75" << 1234.75 << "1.234,75";
-    QTest::newRow("harfler yok sayılır") << "12a3b" << "123" << 123.0 << "123,00";
-    QTest::newRow("eksi") << "-2500" << "-2.500" << -2500.0 << "-2.500,00";
+    QTest::newRow("harfler yok sayılır") << "12a3b" << "123,00" << 123.0 << "123,00";
+    QTest::newRow("eksi") << "-2500" << "-2.500,00" << -2500.0 << "-2.500,00";
     QTest::newRow("ikinci ayırıcı") << "1,2,3" << "1,23" << 1.23 << "1,23";
+    QTest::newRow("fazla ondalık") << "7,456" << "7,45" << 7.45 << "7,45";
   }
 
   void YazarkenBicimKorunur() {
@@ -73,11 +75,16 @@ class DuzenleyiciTesti : public QObject {
     e.setText(QStringLiteral("123"));
     e.setCursorPosition(1);  // 1|23
     QTest::keyClicks(&e, QStringLiteral("9"));
-    QCOMPARE(e.text(), QStringLiteral("1.923"));
-    QCOMPARE(e.cursorPosition(), 3);  // 1.9|23
+    QCOMPARE(e.text(), QStringLiteral("1.923,00"));
+    QCOMPARE(e.cursorPosition(), 3);  // 1.9|23,00
     QTest::keyClick(&e, Qt::Key_Backspace);
-    QCOMPARE(e.text(), QStringLiteral("123"));
+    QCOMPARE(e.text(), QStringLiteral("123,00"));
     QCOMPARE(e.cursorPosition(), 1);
+    // The separator of the decimals is stepped over, not deleted.
+    e.setCursorPosition(4);  // 123,|00
+    QTest::keyClick(&e, Qt::Key_Backspace);
+    QCOMPARE(e.text(), QStringLiteral("123,00"));
+    QCOMPARE(e.cursorPosition(), 3);
   }
 
   void SaltOkunurVeGecersiz() {

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -57,6 +58,7 @@ class AnaPencereTesti : public QObject, TPencereOrtami {
     auto f = std::make_unique<TForm1>();
     if (!f->FormCreate()) return nullptr;
     QSignalSpy bitti(f.get(), &TForm1::YuklemeBitti);
+    f->resize(1350, 900);  // tall enough for the strips' full heights
     f->show();
     if (!bitti.wait(30000)) return nullptr;
     return f;
@@ -125,6 +127,34 @@ class AnaPencereTesti : public QObject, TPencereOrtami {
     // The opening advertisements follow the sequence: the server has some.
     QCOMPARE(f->_acilisadet, 5);
     QVERIFY(f->AcikReklam());
+  }
+
+  // Short screens: the header, the banners and the basket's bars give up height, and take it
+  // back on a tall window; the window fits a 1024-pixel screen; the first focus is the search box.
+  void kisaEkran() {
+    auto f = Baslat("DEMO-MUSTERI", "MUSTERI");
+    QVERIFY(f);
+    QCOMPARE(f->focusWidget(), static_cast<QWidget*>(f->araedit));
+    QVERIFY2(f->minimumSizeHint().width() <= 1024, qPrintable(QString::number(f->minimumSizeHint().width())));
+    QWidget* panelsec = f->findChild<QWidget*>(QStringLiteral("panelsec"));
+    QWidget* Panel4 = f->findChild<QWidget*>(QStringLiteral("Panel4"));
+    QVERIFY(panelsec && Panel4);
+    const int ust = f->RxGIFAnimator2->ResimBoyutu().height();
+    const int alt = f->Image3->pixmap().height();
+    QVERIFY(ust > 36 && alt > 36);  // the demo banners are taller than a short screen's strips
+
+    f->resize(1366, 768);
+    QTRY_COMPARE(f->Panel1->height(), 76);
+    QCOMPARE(f->RxGIFAnimator2->height(), 36);
+    QCOMPARE(f->Panel5->height(), 36 + 40);
+    QVERIFY(Panel4->layout()->indexOf(panelsec) >= 0);
+
+    f->resize(1350, 900);
+    QTRY_COMPARE(f->Panel1->height(), 123);
+    QCOMPARE(f->RxGIFAnimator2->height(), ust);
+    QCOMPARE(f->Panel5->height(), alt + 40);
+    QCOMPARE(Panel4->layout()->indexOf(panelsec), -1);
+    QCOMPARE(panelsec->height(), 41);
   }
 
   void cerceve() {

@@ -10,6 +10,7 @@
 #include "platform/core/veriseti.h"
 #include "session/dosyaindiru.h"
 #include "session/programayarlari.h"
+#include "platform/controls/ceviriler.h"
 
 TEST(RolKurallari, EachAccountType) {
   struct Durum {
@@ -130,4 +131,16 @@ TEST(Sayac, NumberTextOfCounterValues) {
   const char* beklenen[] = {"12345", "7", "7", "2,5", "-3"};
   for (int i = 0; i < 5; ++i) EXPECT_EQ(SayacMetni(ds.Fields(i)), QString::fromUtf8(beklenen[i])) << i;
   BicimAyarlariKur(onceki);
+}
+
+// Qt's own texts (file dialogs, file errors) come in Turkish once the translations are loaded.
+TEST(Ceviriler, QtTextsInTurkish) {
+  int argc = 1;
+  char ad[] = "birim_test";
+  char* argv[] = {ad, nullptr};
+  QCoreApplication uygulama(argc, argv);
+  ASSERT_TRUE(CevirileriYukle()) << qPrintable(CeviriKlasoru());
+  EXPECT_EQ(QCoreApplication::translate("QFileDialog", "File &name:"), QStringLiteral("Dosya a&dı:"));
+  EXPECT_EQ(QCoreApplication::translate("QSaveFile", "Filename refers to a directory"),
+            QStringLiteral("Dosya adı bir dizini ifade eder"));
 }

@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
+#include <QHeaderView>
+#include <QTableView>
 #include <QtTest>
 
 #include "mainwindow/Unit1.h"
@@ -111,6 +113,8 @@ class TstStokSepetSayfalar : public QObject {
     QFETCH(bool, genis);
     TForm1 f;
     f.resize(genislik, 700);
+    f.show();  // the grid gets its real width
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
     f.StokSayfasi->RolleriUygula(RolKurallari(4));
     QVERIFY(!f.StokSayfasi->cxGrid1->KolonBul(QStringLiteral("KAMPFIYAT"))->Secenekte());
     f.StokSayfasi->StokKolonlariDuzenle();
@@ -121,14 +125,19 @@ class TstStokSepetSayfalar : public QObject {
     QCOMPARE(fb->Gorunur(), !genis);
     QCOMPARE(g->SatirYuksekligi(), genis ? 60 : 100);
     const int sb = g->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, g);
+    const int gosterge = g->Tablo()->verticalHeader()->sizeHint().width();
     if (!genis) {
       QCOMPARE(g->KolonGenisligi(fb), 150 - sb);
     } else {
       int toplam = 0;
       for (TIzgaraKolonu* k : g->GorunurKolonlar()) toplam += k->Agirlik();
-      const int birim = (g->width() - (sb + 10)) / toplam;
+      const int birim = (g->width() - (sb + 10) - gosterge) / toplam;
       QCOMPARE(g->KolonGenisligi(g->KolonBul(QStringLiteral("KDVDAHIL"))), 3 * birim);
     }
+    // Either way the columns end inside the grid, beside its row indicator and scroll bar.
+    int toplamGenislik = 0;
+    for (TIzgaraKolonu* k : g->GorunurKolonlar()) toplamGenislik += g->KolonGenisligi(k);
+    QVERIFY2(toplamGenislik <= g->width() - gosterge - sb - 2, qPrintable(QString::number(toplamGenislik)));
   }
 
   // Every column of the stock grid with its caption, visibility and offer at start.
@@ -145,7 +154,9 @@ class TstStokSepetSayfalar : public QObject {
         {"cxGrid1DBTableView1DURUM", "Durum", true, true, 1},
         {"cxGrid1DBTableView1ADI", "Açıklama", true, true, 3},
         {"cxGrid1DBTableView1STOK_STOKNO", "STOK_STOKNO", false, false, 1},
-        {"cxGrid1DBTableView1KALAN", "KALAN", false, false, 1},
+        {"cxGrid1DBTableView1KALAN", "Kalan", false, false, 1},
+        {"cxGrid1DBTableView1ALINANSIPARIS", "Alınan Sipariş", false, false, 1},
+        {"cxGrid1DBTableView1VERILENSIPARIS", "Verilen Sipariş", false, false, 1},
         {"cxGrid1DBTableView1INDIRIMYAZI", "İndirim Oran", true, true, 2},
         {"cxGrid1DBTableView1FiyatBilgisi", "Fiyat Bilgisi", false, true, 2},
         {"cxGrid1DBTableView1TekCekim", "Tek Çekim", true, true, 2},

@@ -59,10 +59,12 @@ class TstStokSepetUctan : public QObject {
   Q_OBJECT
  private slots:
   // Two letters and a blank get the warning and nothing is sent; a leading blank is sent as typed.
+  // Enter in the search box brings the stock page forward (from any page but the basket, where
+  // Enter presses "Gönder").
   void ucHarfKurali() {
     Ortam o;
     QVERIFY(o.Kur());
-    o.form->sPageControl1->AktifAta(o.form->ssepet);
+    o.form->sPageControl1->AktifAta(o.form->syeniler);
     QVERIFY(o.Ara(QStringLiteral("FR ")));
     QCOMPARE(o.form->sPageControl1->AktifSayfa(), o.form->sstoklistesi);
     QCOMPARE(o.mesaj.Son().metin, QStringLiteral("Lütfen en az 3 harf giriniz !"));
@@ -467,6 +469,21 @@ class TstStokSepetUctan : public QObject {
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : o.Sepet().cxGrid2, Qt::Key_Return);
     QCOMPARE(o.mesaj.Son().metin, QStringLiteral("Gönderilecek Parça Yok "));
     QVERIFY(Cagrilari(o.sunucu, QStringLiteral("EkfiyatIndirimVer")).isEmpty());
+
+    // Also with the focus in the search box (after "Hepsini Seç"): "Gönder", not a search.
+    o.mesaj.Temizle();
+    o.Sepet().Button4->click();
+    QCOMPARE(QApplication::focusWidget(), o.form->araedit);
+    o.form->araedit->setText(QStringLiteral("FREN"));
+    QTest::keyClick(o.form->araedit, Qt::Key_Return);
+    QCOMPARE(o.mesaj.Son().metin, QStringLiteral("Gönderilecek Parça Yok "));
+    QCOMPARE(o.form->sPageControl1->AktifSayfa(), o.form->ssepet);
+    QVERIFY(Cagrilari(o.sunucu, QStringLiteral("StokAraGetirDravik")).isEmpty());
+
+    // On the stock page Enter in the search box searches again.
+    o.form->sPageControl1->AktifAta(o.form->sstoklistesi);
+    QVERIFY(o.Ara(QStringLiteral("FREN")));
+    QCOMPARE(Cagrilari(o.sunucu, QStringLiteral("StokAraGetirDravik")).size(), 1);
   }
 
   // Cancelling the confirmation sends nothing; a refused order keeps the basket unreloaded.

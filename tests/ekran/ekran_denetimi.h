@@ -1,0 +1,36 @@
+#pragma once
+// What the screenshot program checks in a window, independent of the window: the grids
+// (sideways scrolling, captions, rows in view), the texts a user reads (no English word from a
+// short list) and the window's place on the screen. Each check adds its findings to a report.
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+class TVeriIzgarasi;
+
+struct TDenetimRaporu {
+  QStringList hatalar;  // each a finding that fails the run
+  QStringList notlar;   // for the reader of the run's output
+  void Hata(const QString& pencere, const QString& metin) { hatalar << pencere + QStringLiteral(": ") + metin; }
+  void Not(const QString& pencere, const QString& metin) { notlar << pencere + QStringLiteral(": ") + metin; }
+};
+
+// Rows of the grid that are whole in its view.
+int GorunenSatirSayisi(const TVeriIzgarasi& izgara);
+
+// Every visible grid of the window: no sideways scrolling, and each visible caption drawn whole,
+// or (a single word in a narrow column) shortened with its whole text as the header's tooltip.
+void IzgaralariDenetle(QWidget* pencere, const QString& ad, TDenetimRaporu& rapor);
+
+// Texts of the window's visible controls (labels, buttons, titles, group boxes, menus, grid
+// captions, tab captions) in which an English word of the short list stands.
+QStringList IngilizceMetinler(QWidget* pencere);
+void DilDenetle(QWidget* pencere, const QString& ad, TDenetimRaporu& rapor);
+
+// The window lies on the screen's work area and is not wider than it.
+void EkranaSigiyor(QWidget* pencere, const QString& ad, TDenetimRaporu& rapor);
+
+// A top-level window's frame drawn into a PNG under klasor; returns the file's path.
+QString ResimKaydet(QWidget* pencere, const QString& klasor, const QString& ad);
