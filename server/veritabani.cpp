@@ -102,7 +102,6 @@ CREATE TABLE IF NOT EXISTS stoklar (
   ARAMA TEXT NOT NULL DEFAULT '',
   SIRA TEXT NOT NULL DEFAULT '');
 CREATE INDEX IF NOT EXISTS stoklar_barkod ON stoklar(BARKOD);
-CREATE INDEX IF NOT EXISTS stoklar_sira ON stoklar(SIRA, STOK_STOKNO);
 
 CREATE TABLE IF NOT EXISTS resimler (
   STOKNO INTEGER PRIMARY KEY,
@@ -227,6 +226,8 @@ void VeritabaniKur(sqlite3* db, const VeriAyarlari& ayar) {
         yaz.Sifirla();
       }
     }
+    // After the key column exists (a catalogue of an older file gets it just above).
+    SqlCalistir(db, "CREATE INDEX IF NOT EXISTS stoklar_sira ON stoklar(SIRA, STOK_STOKNO)");
     if (TekSayi(db, "SELECT COUNT(*) FROM kullanicilar") > 0) {
       // Already filled: only make sure the configured demo identity maps to the demo customer.
       if (!ayar.demoKimlik.isEmpty()) {

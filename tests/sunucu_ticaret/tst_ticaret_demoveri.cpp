@@ -85,7 +85,8 @@ TEST(DemoVeri, EskiKatalogSiralamaAnahtariKazanir) {
   VeriAyarlari a;
   a.stokAdedi = 50;
   sqlite3* db = DemoVeritabani(a, yol);
-  // a file from before the key column: drop it as an old schema would not have it
+  // a file from before the key column: drop it (and its index) as an old schema would not have it
+  ASSERT_EQ(sqlite3_exec(db, "DROP INDEX stoklar_sira", nullptr, nullptr, nullptr), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(db, "ALTER TABLE stoklar DROP COLUMN SIRA", nullptr, nullptr, nullptr), SQLITE_OK);
   sqlite3_close(db);
   db = DemoVeritabani(a, yol);
