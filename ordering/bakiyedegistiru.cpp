@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "platform/controls/tamsayispin.h"
+#include "ordering/belgekutulari.h"
 #include "session/utils.h"
 
 Tbakiyedegistir::Tbakiyedegistir(QWidget* AOwner)
@@ -55,20 +56,7 @@ Tbakiyedegistir::Tbakiyedegistir(QWidget* AOwner)
   dikey->addLayout(izgara);
   dikey->addStretch(1);
 
-  auto* dugmeler = new QHBoxLayout;
-  dugmeler->addStretch(1);
-  Button1 = new QPushButton(QStringLiteral("Değiştir"), this);
-  Button1->setObjectName(QStringLiteral("Button1"));
-  Button2 = new QPushButton(QStringLiteral("Vazgeç"), this);
-  Button2->setObjectName(QStringLiteral("Button2"));
-  for (QPushButton* b : {Button1, Button2}) {
-    b->setMinimumSize(110, 34);
-    b->setAutoDefault(false);
-    dugmeler->addWidget(b);
-  }
-  dikey->addLayout(dugmeler);
-  connect(Button1, &QPushButton::clicked, this, [this] { done(mrOk); });
-  connect(Button2, &QPushButton::clicked, this, [this] { done(mrCancel); });
+  dikey->addLayout(DegistirVazgecDugmeleri(this, Button1, Button2));
 
   adet->installEventFilter(this);
   if (QLineEdit* e = adet->findChild<QLineEdit*>()) e->installEventFilter(this);

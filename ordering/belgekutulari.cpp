@@ -1,4 +1,7 @@
 #include "ordering/belgekutulari.h"
+#include "session/utils.h"
+
+#include <QDialog>
 
 #include <QApplication>
 #include <QGridLayout>
@@ -152,4 +155,21 @@ void BelgeIzgarasiKur(TVeriIzgarasi& izgara) {
   izgara.SetFiltreDugmeleri(true);
   izgara.SetArtimliArama(true);
   izgara.SetAltBilgiGoster(true);
+}
+
+QHBoxLayout* DegistirVazgecDugmeleri(QDialog* d, QPushButton*& Button1, QPushButton*& Button2) {
+  auto* dugmeler = new QHBoxLayout;
+  dugmeler->addStretch(1);
+  Button1 = new QPushButton(QStringLiteral("Değiştir"), d);
+  Button1->setObjectName(QStringLiteral("Button1"));
+  Button2 = new QPushButton(QStringLiteral("Vazgeç"), d);
+  Button2->setObjectName(QStringLiteral("Button2"));
+  for (QPushButton* b : {Button1, Button2}) {
+    b->setMinimumSize(110, 34);
+    b->setAutoDefault(false);
+    dugmeler->addWidget(b);
+  }
+  QObject::connect(Button1, &QPushButton::clicked, d, [d] { d->done(mrOk); });
+  QObject::connect(Button2, &QPushButton::clicked, d, [d] { d->done(mrCancel); });
+  return dugmeler;
 }

@@ -3,6 +3,8 @@
 // ("Sipariş Bilgileri", "Evrak Bilgileri", "Tutar"), and the order footer the order and
 // open-balances windows share (order facts, the two notes, the totals and the two buttons).
 
+class QDialog;
+class QHBoxLayout;
 #include <QString>
 #include <vector>
 
@@ -32,6 +34,9 @@ QGroupBox* ToplamKutusu(QWidget* ebeveyn, QLabel*& aratoplaml, QLabel*& indiriml
                         QLabel*& geneltoplaml);
 
 // A push button of the windows' bottom row.
+// The "Değiştir" / "Vazgeç" row of the balance edit dialogs, right-aligned: Button1 closes the
+// dialog with OK, Button2 with cancel.
+QHBoxLayout* DegistirVazgecDugmeleri(QDialog* d, QPushButton*& Button1, QPushButton*& Button2);
 QPushButton* AltDugme(QWidget* ebeveyn, const QString& metin, const char* ad, int simge);
 
 class TSiparisDipPaneli : public QWidget {

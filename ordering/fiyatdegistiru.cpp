@@ -10,6 +10,7 @@
 
 #include "platform/controls/tutaredit.h"
 #include "platform/core/sayibicim.h"
+#include "ordering/belgekutulari.h"
 #include "session/utils.h"
 
 double NetFiyatHesapla(double fiyat, double oran) { return oran > 0 ? fiyat - oran * fiyat / 100 : fiyat; }
@@ -60,20 +61,7 @@ Tfiyatdegistir::Tfiyatdegistir(QWidget* AOwner)
   dikey->addLayout(izgara);
   dikey->addStretch(1);
 
-  auto* dugmeler = new QHBoxLayout;
-  dugmeler->addStretch(1);
-  Button1 = new QPushButton(QStringLiteral("Değiştir"), this);
-  Button1->setObjectName(QStringLiteral("Button1"));
-  Button2 = new QPushButton(QStringLiteral("Vazgeç"), this);
-  Button2->setObjectName(QStringLiteral("Button2"));
-  for (QPushButton* b : {Button1, Button2}) {
-    b->setMinimumSize(110, 34);
-    b->setAutoDefault(false);
-    dugmeler->addWidget(b);
-  }
-  dikey->addLayout(dugmeler);
-  connect(Button1, &QPushButton::clicked, this, [this] { done(mrOk); });
-  connect(Button2, &QPushButton::clicked, this, [this] { done(mrCancel); });
+  dikey->addLayout(DegistirVazgecDugmeleri(this, Button1, Button2));
   // A rate above the highest goes back to it when the edit is left.
   connect(_iskonto, &QLineEdit::editingFinished, this, [this] {
     if (_iskonto->Deger() > EnYuksekIskonto) _iskonto->DegerAta(EnYuksekIskonto);
