@@ -46,6 +46,9 @@ QStringList GorunenMetinler(QWidget* pencere) {
 // Below this width a caption may be shortened (its tooltip shows it whole).
 constexpr int kDarKolon = 72;
 
+// Rows every list with data shows whole (fewer when it has fewer).
+constexpr int kEnAzSatir = 3;
+
 }  // namespace
 
 int GorunenSatirSayisi(const TVeriIzgarasi& izgara) {
@@ -58,6 +61,11 @@ void IzgaralariDenetle(QWidget* pencere, const QString& ad, TDenetimRaporu& rapo
     if (!iz->isVisible()) continue;
     const QString izAd = ad + u'/' + iz->objectName();
     if (iz->YatayKaydiriyor()) rapor.Hata(izAd, QStringLiteral("yana kayıyor"));
+    // A list with rows shows a few of them, never a single one.
+    const int kayit = iz->Tablo()->model() ? iz->Tablo()->model()->rowCount() : 0;
+    const int gereken = qMin(kayit, kEnAzSatir);
+    if (GorunenSatirSayisi(*iz) < gereken)
+      rapor.Hata(izAd, QStringLiteral("%1 satırdan %2 tanesi görünüyor").arg(kayit).arg(GorunenSatirSayisi(*iz)));
     for (TIzgaraKolonu* k : iz->GorunurKolonlar()) {
       if (iz->BaslikTam(k)) continue;
       // A narrow (weight-one) column may shorten its caption; the header's tooltip shows it.

@@ -20,7 +20,8 @@ struct TDenetimRaporu {
 // Rows of the grid that are whole in its view.
 int GorunenSatirSayisi(const TVeriIzgarasi& izgara);
 
-// Every visible grid of the window: no sideways scrolling, and each visible caption drawn whole,
+// Every visible grid of the window: no sideways scrolling, a few rows in view when it has data,
+// and each visible caption drawn whole,
 // or (a single word in a narrow column) shortened with its whole text as the header's tooltip.
 void IzgaralariDenetle(QWidget* pencere, const QString& ad, TDenetimRaporu& rapor);
 

@@ -17,23 +17,43 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTableView>
+#include <QToolButton>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cstdio>
 #include <functional>
 #include <memory>
 
+#include "desk/acilisreklamu.h"
 #include "desk/formistekyeniu.h"
+#include "desk/kullanicikayitu.h"
+#include "desk/mailformu.h"
+#include "desk/raporformu.h"
+#include "desk/seccariu.h"
+#include "desk/tarihsecu.h"
 #include "mainwindow/Unit1.h"
+#include "mainwindow/modalbekleme.h"
+#include "mainwindow/sayfa_ekstre.h"
+#include "mainwindow/sayfa_onceki.h"
 #include "mainwindow/sayfa_sepet.h"
 #include "mainwindow/sayfa_stok.h"
 #include "mainwindow/sekmeciz.h"
 #include "ordering/ONAYSIPU.h"
+#include "ordering/ayrinti_faturau.h"
+#include "ordering/ayrinti_siparisu.h"
+#include "ordering/ayrinti_tahsilatu.h"
+#include "ordering/bakiyedegistiru.h"
+#include "ordering/bakiyesiparisleru.h"
+#include "ordering/fiyatdegistiru.h"
+#include "ordering/tumsiparislerU.h"
 #include "ordering/stokayarintiU.h"
 #include "platform/controls/ceviriler.h"
 #include "platform/controls/kayanyazi.h"
 #include "platform/controls/gorunum.h"
 #include "platform/controls/mesajkutusu.h"
+#include "platform/controls/tarihsecici.h"
 #include "platform/core/sayibicim.h"
 #include "platform/core/veriseti.h"
 #include "platform/grid/izgara.h"
@@ -66,6 +86,12 @@ class TEkranOrtami {
   QSize ekran;
   std::unique_ptr<TForm1> form;  // the main window of the account logged in last
   QPointer<QWidget> gosterilen;  // the window GosterVeKaydet shows now
+  QList<QPointer<QWidget>> tutulan;  // modal windows ModalKaydet holds open now
+  int yakalamalar = 0;               // ModalKaydet calls running (they answer the modal windows)
+  QString hesap;                     // the account of the main window
+  static constexpr int kModalSiniri = 60000;
+
+  bool Tutuluyor(QWidget* w) const { return tutulan.contains(w); }
 
   // Waits for the condition while answering the modal windows that open by themselves (the
   // opening advertisements): each is saved and checked like any window, then closed.
@@ -74,7 +100,7 @@ class TEkranOrtami {
     t.start();
     while (!kosul()) {
       if (t.elapsed() > ms) return false;
-      if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()); d && d != gosterilen) {
+      if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()); d && yakalamalar == 0 && d != gosterilen) {
         Kaydet(d, QStringLiteral("kendiliginden_") + QString::fromLatin1(d->metaObject()->className()));
         d->reject();
       }
@@ -84,6 +110,51 @@ class TEkranOrtami {
   }
   void Dinlen(int ms = 300) {
     Bekle([] { return false; }, ms);
+  }
+
+  // Runs `ac` (a click, a login) that opens a modal window of class T and holds until it is
+  // closed. When the window shows and no server call holds it, `hazirla` fills it (it may
+  // await the window's own loads and open further windows), its picture is saved and checked,
+  // and `bitir` closes it (reject when unset). A modal window of another class that stands
+  // longer than the limit is an error and is closed, so that a run always ends.
+  template <class T>
+  bool ModalKaydet(const QString& ad, const std::function<void()>& ac, const std::function<void(T*)>& hazirla = {},
+                   const std::function<void(T*)>& bitir = {}) {
+    bool yakalandi = false;
+    QElapsedTimer sure;
+    sure.start();
+    QTimer zamanlayici;
+    zamanlayici.setInterval(20);
+    QObject::connect(&zamanlayici, &QTimer::timeout, [&] {
+      if (ModalBekliyor()) return;  // the user cannot act while a server call holds the window
+      QWidget* m = QApplication::activeModalWidget();
+      if (!m || Tutuluyor(m)) return;
+      auto* d = qobject_cast<T*>(m);
+      if (!d) {
+        if (auto* baska = qobject_cast<QDialog*>(m); baska && sure.elapsed() > kModalSiniri) {
+          rapor.Hata(ad, QStringLiteral("beklenen pencere yerine %1 açık kaldı").arg(QLatin1String(m->metaObject()->className())));
+          baska->reject();
+        }
+        return;
+      }
+      zamanlayici.stop();
+      yakalandi = true;
+      tutulan.append(d);
+      QPointer<T> k(d);
+      Dinlen(400);
+      if (k && hazirla) hazirla(d);
+      if (k) Kaydet(d, ad);
+      tutulan.removeAll(d);
+      if (k && bitir) bitir(d);
+      if (k && k->isVisible()) static_cast<QDialog*>(k.data())->reject();
+    });
+    zamanlayici.start();
+    ++yakalamalar;
+    ac();
+    --yakalamalar;
+    zamanlayici.stop();
+    if (!yakalandi) rapor.Hata(ad, QStringLiteral("pencere açılmadı"));
+    return yakalandi;
   }
 
   // Saves the window's picture and runs the checks every window gets.
@@ -105,23 +176,39 @@ class TEkranOrtami {
   }
 
   // The program's start for an account: login (remembered and pressed by itself), role
-  // rules, loading sequence; the window maximised on the screen.
-  bool Giris(const QString& hesap) {
+  // rules, loading sequence; the window maximised on the screen. A seller's login opens the
+  // customer desk: `masada` works in it (it is saved as `masaAdi`), then a customer is chosen.
+  bool Giris(const QString& hesapAdi, const std::function<void(Tseccari*)>& masada = {}, const QString& masaAdi = {}) {
     form.reset();
+    hesap.clear();
     QDir().mkpath(AyarKlasoru());
     QFile f(AyarKlasoru() + QStringLiteral("/ayar.ini"));
     if (!f.open(QIODevice::WriteOnly)) return false;
-    f.write(QStringLiteral("[kullanici]\r\nisim=%1\r\nsifre=1234\r\nhatırla=1\r\n").arg(hesap).toUtf8());
+    f.write(QStringLiteral("[kullanici]\r\nisim=%1\r\nsifre=1234\r\nhatırla=1\r\n").arg(hesapAdi).toUtf8());
     f.close();
-    ProgramAyarlari().Kimlik = QStringLiteral("DEMO-") + hesap;
+    ProgramAyarlari().Kimlik = QStringLiteral("DEMO-") + hesapAdi;
     ProgramAyarlari().OtomatikGiris = true;
     form = std::make_unique<TForm1>();
-    if (!form->FormCreate()) return false;
+    bool girdi = false;
+    if (masada)
+      ModalKaydet<Tseccari>(masaAdi, [&] { girdi = form->FormCreate(); }, masada, [](Tseccari* m) { m->CariSec(); });
+    else
+      girdi = form->FormCreate();
+    if (!girdi) return false;
     QSignalSpy bitti(form.get(), &TForm1::YuklemeBitti);
     if (QScreen* e = form->screen()) form->setGeometry(e->availableGeometry());
     form->showMaximized();
     if (!QTest::qWaitForWindowExposed(form.get())) return false;
-    return Bekle([&] { return bitti.count() > 0; });
+    if (!Bekle([&] { return bitti.count() > 0; })) return false;
+    hesap = hesapAdi;
+    return true;
+  }
+
+  // Shows a list page of the main window and waits until its rows are there.
+  template <class Sayfa>
+  bool SayfaGoster(QWidget* sayfa, Sayfa* nesne, const TVeriIzgarasi* izgara) {
+    form->sPageControl1->AktifAta(sayfa);
+    return Bekle([&] { return !nesne->Yukleniyor() && izgara->Tablo()->model()->rowCount() > 0; });
   }
 
   bool Ara(const QString& metin) {
@@ -280,12 +367,107 @@ void KayitDialogu(TEkranOrtami& o, const QString& ad) {
   d.hide();
 }
 
+// ------------------------------------------------------------------ the customer's documents
+
+void SiparisAyrintisi(TEkranOrtami& o, const QString& ad) {
+  TForm1& f = *o.form;
+  if (!o.SayfaGoster(f.sonceki, f.OncekiSayfasi, f.OncekiSayfasi->cxGrid3)) return o.rapor.Hata(ad, QStringLiteral("siparişler gelmedi"));
+  f.OncekiSayfasi->cxGrid3->SetOdakSatiri(0);
+  o.ModalKaydet<Tayrinti_siparis>(ad, [&] { f.OncekiSayfasi->S1Click(); });
+}
+
+void BakiyeSiparisleri(TEkranOrtami& o, const QString& ad) {
+  TForm1& f = *o.form;
+  if (!o.SayfaGoster(f.sonceki, f.OncekiSayfasi, f.OncekiSayfasi->cxGrid3)) return;
+  o.ModalKaydet<Tbakiyesiparisler>(ad, [&] { f.OncekiSayfasi->SipariBakiyeleriniz1Click(); });
+}
+
+void SiparisHareketleri(TEkranOrtami& o, const QString& ad) {
+  TForm1& f = *o.form;
+  if (!o.SayfaGoster(f.sonceki, f.OncekiSayfasi, f.OncekiSayfasi->cxGrid3)) return;
+  o.ModalKaydet<Ttumsiparisler>(ad, [&] { f.OncekiSayfasi->T1Click(); });
+}
+
+// The document window of the first statement line of a kind.
+template <class Pencere>
+void EkstreBelgesi(TEkranOrtami& o, const QString& ad, const std::function<bool(TClientDataSet&, int)>& tur) {
+  TForm1& f = *o.form;
+  if (!o.SayfaGoster(f.sccariekstre, f.EkstreSayfasi, f.EkstreSayfasi->cxGrid5)) return o.rapor.Hata(ad, QStringLiteral("ekstre gelmedi"));
+  TClientDataSet& e = *f.EkstreSayfasi->EKSTRE;
+  int satir = -1;
+  for (int r = 0; r < e.RecordCount() && satir < 0; ++r)
+    if (tur(e, r)) satir = r;
+  if (satir < 0) return o.rapor.Hata(ad, QStringLiteral("ekstrede bu türde satır yok"));
+  f.EkstreSayfasi->cxGrid5->SetOdakSatiri(satir);
+  o.ModalKaydet<Pencere>(ad, [&] { f.EkstreSayfasi->H1Click(); });
+}
+
+void FaturaAyrintisi(TEkranOrtami& o, const QString& ad) {
+  EkstreBelgesi<Tayrinti_fatura>(o, ad, [](TClientDataSet& e, int r) {
+    return e.TextAt(r, e.FieldByName(QStringLiteral("TURADI"))->Index()).contains(QStringLiteral("Fatura"));
+  });
+}
+
+void TahsilatAyrintisi(TEkranOrtami& o, const QString& ad) {
+  // A card payment: its window also offers the payment's receipt.
+  EkstreBelgesi<Tayrinti_tahsilat>(o, ad, [](TClientDataSet& e, int r) {
+    return e.IntAt(r, e.FieldByName(QStringLiteral("IDNO"))->Index()) >= 900000;
+  });
+}
+
+// ------------------------------------------------------------------ the menu's windows
+
+void MailFormu(TEkranOrtami& o, const QString& ad) {
+  o.ModalKaydet<Tmailform>(ad, [&] { o.form->M1Click(); });
+}
+
+void KullaniciKaydi(TEkranOrtami& o, const QString& ad) {
+  o.ModalKaydet<Tkullanicikayit>(ad, [&] { o.form->N4Click(); });
+}
+
+void AcilisReklami(TEkranOrtami& o, const QString& ad) {
+  TForm1& f = *o.form;
+  o.ModalKaydet<Tacilisreklam>(
+      ad,
+      [&] {
+        f.AcilisReklamGoster();
+        o.Bekle([&] { return !f.AcikReklam(); }, TEkranOrtami::kModalSiniri + 5000);
+      },
+      [&](Tacilisreklam* r) { o.Bekle([r] { return r->SurenYukleme() == 0; }); });
+}
+
+// ------------------------------------------------------------------ the seller's windows
+
+// The login of a seller with price authority: the customer desk with every customer listed,
+// the demo customer (number 1) focused; over it the date picker of a report and the
+// customer's open balances with their two edit dialogs.
+void SaticiMasasi(TEkranOrtami& o, const QString& ad) {
+  const bool girdi = o.Giris(QStringLiteral("FIYATYETKILI"), [&](Tseccari* m) {
+    QSignalSpy liste(m, &Tseccari::ListeYuklendi);
+    m->sBitBtn2->click();
+    if (!o.Bekle([&] { return liste.count() > 0 && !m->Yukleniyor(); }) || m->CARILER->RecordCount() == 0)
+      return o.rapor.Hata(ad, QStringLiteral("cari listesi gelmedi"));
+    const int no = m->CARILER->FieldByName(QStringLiteral("CARINO"))->Index();
+    int satir = 0;
+    for (int r = 0; r < m->CARILER->RecordCount(); ++r)
+      if (m->CARILER->IntAt(r, no) == 1) satir = r;
+    m->cxGrid1->SetOdakSatiri(satir);
+    o.Dinlen();
+    o.ModalKaydet<Ttarihsec>(QStringLiteral("tarihsec"), [m] { m->CariAlSatTablosuSatcl1Click(); });
+    o.ModalKaydet<Tbakiyesiparisler>(QStringLiteral("bakiyesiparisler_masa"), [m] { m->B1Click(); },
+                                     [&](Tbakiyesiparisler* b) {
+                                       if (b->bakiyesepet->RecordCount() == 0)
+                                         return o.rapor.Hata(ad, QStringLiteral("müşterinin bakiyesi yok"));
+                                       b->cxGrid2->SetOdakSatiri(0);
+                                       o.ModalKaydet<Tbakiyedegistir>(QStringLiteral("bakiyedegistir"), [b] { b->B2Click(); });
+                                       o.ModalKaydet<Tfiyatdegistir>(QStringLiteral("fiyatdegistir"), [b] { b->F1Click(); });
+                                     });
+  }, ad);
+  if (!girdi) o.rapor.Hata(ad, QStringLiteral("satıcı girişi olmadı"));
+}
+
 void SaticiStokSayfasi(TEkranOrtami& o, const QString& ad) {
-  if (!o.Giris(QStringLiteral("SATICI"))) {
-    o.rapor.Hata(ad, QStringLiteral("satıcı girişi olmadı"));
-    return;
-  }
-  if (!o.Ara(QStringLiteral("FREN"))) return;
+  if (!o.Ara(QStringLiteral("FREN"))) return o.rapor.Hata(ad, QStringLiteral("stok araması sonuç getirmedi"));
   o.Dinlen();
   for (const char* alan : {"KALAN", "ALINANSIPARIS", "VERILENSIPARIS"}) {
     TIzgaraKolonu* k = o.form->StokSayfasi->cxGrid1->KolonBul(QLatin1String(alan));
@@ -295,24 +477,51 @@ void SaticiStokSayfasi(TEkranOrtami& o, const QString& ad) {
   o.Kaydet(o.form.get(), ad);
 }
 
+// The reports of a month: the stocks page saved by itself, the orders page as the window's picture.
+void RaporFormu(TEkranOrtami& o, const QString& ad) {
+  o.ModalKaydet<Traporform>(ad, [&] { o.form->R1Click(); }, [&](Traporform* r) {
+    r->tarih1->TarihAta(QDate(2026, 11, 1));
+    r->tarih2->TarihAta(QDate(2026, 11, 30));
+    for (QWidget* sayfa : {r->tabstok, r->tabsiparis}) {
+      r->PageControl1->setCurrentWidget(sayfa);
+      QSignalSpy yuklendi(r, &Traporform::Yuklendi);
+      r->Button1->click();
+      if (!o.Bekle([&] { return yuklendi.count() > 0; })) o.rapor.Hata(ad, QStringLiteral("rapor gelmedi"));
+      o.Dinlen();
+      if (sayfa == r->tabstok) o.Kaydet(r, ad + QStringLiteral("_stok"));
+    }
+  });
+}
+
 // The windows in the order they are taken; the main window's entries need the customer's
 // login (the first entry) and run on its window.
 struct TPencereTanimi {
   const char* ad;
   void (*calistir)(TEkranOrtami&, const QString&);
+  const char* hesap;  // the account whose main window the entry needs (logged in when needed)
 };
 const TPencereTanimi kPencereler[] = {
-    {"giris", Giris},
-    {"anapencere_stok", StokSayfasi},
-    {"anapencere_sepet", SepetSayfasi},
-    {"anapencere", DigerSayfalar},
-    {"stokayarinti", StokDialogu},
-    {"onaysip", SiparisOnayi},
-    {"dosyaindir", DosyaIndir},
-    {"istekformu", IstekFormu},
-    {"mesajkutusu", MesajKutusu},
-    {"kayitdialogu", KayitDialogu},
-    {"satici_stok", SaticiStokSayfasi},
+    {"giris", Giris, nullptr},
+    {"anapencere_stok", StokSayfasi, "MUSTERI"},
+    {"anapencere_sepet", SepetSayfasi, "MUSTERI"},
+    {"anapencere", DigerSayfalar, "MUSTERI"},
+    {"stokayarinti", StokDialogu, "MUSTERI"},
+    {"onaysip", SiparisOnayi, "MUSTERI"},
+    {"siparis_ayrinti", SiparisAyrintisi, "MUSTERI"},
+    {"bakiyesiparisler", BakiyeSiparisleri, "MUSTERI"},
+    {"tumsiparisler", SiparisHareketleri, "MUSTERI"},
+    {"fatura_ayrinti", FaturaAyrintisi, "MUSTERI"},
+    {"tahsilat_ayrinti", TahsilatAyrintisi, "MUSTERI"},
+    {"mailform", MailFormu, "MUSTERI"},
+    {"kullanicikayit", KullaniciKaydi, "MUSTERI"},
+    {"acilisreklam", AcilisReklami, "MUSTERI"},
+    {"dosyaindir", DosyaIndir, nullptr},
+    {"istekformu", IstekFormu, nullptr},
+    {"mesajkutusu", MesajKutusu, nullptr},
+    {"kayitdialogu", KayitDialogu, nullptr},
+    {"satici_masa", SaticiMasasi, nullptr},  // logs in as the seller
+    {"satici_stok", SaticiStokSayfasi, "FIYATYETKILI"},
+    {"raporform", RaporFormu, "FIYATYETKILI"},
 };
 
 // The offscreen platform's screen of the size asked for (a configuration file of its own).
@@ -385,11 +594,14 @@ int main(int argc, char** argv) {
   std::printf("ekran: %dx%d\n", o.ekran.width(), o.ekran.height());
   for (const TPencereTanimi& p : kPencereler) {
     const QString ad = QString::fromLatin1(p.ad);
-    if (ad.startsWith(QLatin1String("anapencere_stok")) && !o.Giris(QStringLiteral("MUSTERI"))) {
-      o.rapor.Hata(ad, QStringLiteral("müşteri girişi olmadı"));
-      break;
+    const QString hesap = QLatin1String(p.hesap);
+    if (p.hesap && o.hesap != hesap) {
+      // Only the customer is logged in here; the seller's login is an entry of its own.
+      if (hesap != QLatin1String("MUSTERI") || !o.Giris(hesap)) {
+        o.rapor.Hata(ad, QStringLiteral("%1 girişi yok").arg(hesap));
+        continue;
+      }
     }
-    if (!o.form && ad != QLatin1String("giris") && ad != QLatin1String("satici_stok")) continue;
     p.calistir(o, ad);
   }
   o.form.reset();
