@@ -40,6 +40,7 @@ Tayrinti_tahsilat::Tayrinti_tahsilat(QWidget* AOwner) : QDialog(AOwner) {
   setObjectName(QStringLiteral("ayrinti_tahsilat"));
   setWindowTitle(QStringLiteral("Evrak Ayrıntı"));
   resize(1064, 529);
+  EkranaSigdir(this);
   TAH = new TClientDataSet(this);
   TAH->setObjectName(QStringLiteral("TAH"));
 

@@ -149,6 +149,12 @@ void EkranaYerlestir(QWidget* pencere, int sol, int ust, int enPayi, int boyPayi
   pencere->setGeometry(e.x() + sol, e.y() + y, en, boy);
 }
 
+void EkranaSigdir(QWidget* pencere) {
+  QScreen* ekran = pencere->screen() ? pencere->screen() : QGuiApplication::primaryScreen();
+  if (!ekran) return;
+  pencere->resize(pencere->size().boundedTo(ekran->availableGeometry().size()));
+}
+
 void BelgeIzgarasiKur(TVeriIzgarasi& izgara) {
   izgara.SetSatirYuksekligi(40);
   izgara.SetBaslikYuksekligi(40);

@@ -72,6 +72,10 @@ class TSiparisDipPaneli : public QWidget {
 // screen's width less enPayi, height the screen's height less boyPayi.
 void EkranaYerlestir(QWidget* pencere, int sol, int ust, int enPayi, int boyPayi);
 
+// A window larger than its screen's work area is made as large as that area (smaller screens
+// than the window's own size, 1024 x 700 for example).
+void EkranaSigdir(QWidget* pencere);
+
 // The read-only grid look every document window shares: 40-pixel rows and headers, header
 // filters, incremental search, a footer, no grouping.
 class TVeriIzgarasi;

@@ -433,6 +433,17 @@ class TstBelgePencereleri : public QObject {
     }
   }
 
+  void TahsilatPenceresiEkranaSigar() {
+    // Its own size is 1064 x 529; a smaller screen (the offscreen one is 800 x 600) gets a
+    // window as large as its work area, and the window shows whole there.
+    Tayrinti_tahsilat w;
+    const QRect alan = w.screen()->availableGeometry();
+    QCOMPARE(w.size(), QSize(1064, 529).boundedTo(alan.size()));
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(w.width() <= alan.width() && w.height() <= alan.height());
+  }
+
   void HareketlerStoguninSatirlari() {
     int stokno = 0;
     ModalCevapla<Ttumsiparisler>([&](Ttumsiparisler* d) {
