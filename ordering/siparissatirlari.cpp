@@ -80,8 +80,8 @@ const TSatirKolonu kSatirKolonlari[] = {
     {{"IDNO", nullptr, 1, Goster, Sun, Sol, Metin, nullptr, Yok, false, "IDNO_1"}, '-', 'n', 'n'},
     {{"STOKHAR_NO", nullptr, 1}, '-', 'n', 'n'},
     {{"ELDEKI", "Eldeki", 1, Goster, Sun, Sag}, '-', 'n', 'n'},
-    {{"ALINANSIPARIS", nullptr, 1, Goster, Sun, Sag}, '-', 'n', 'n'},
-    {{"VERILENSIPARIS", nullptr, 1, Goster, Sun, Sag}, '-', 'n', 'n'},
+    {{"ALINANSIPARIS", "Alınan Sipariş", 1, Goster, Sun, Sag}, '-', 'n', 'n'},
+    {{"VERILENSIPARIS", "Verilen Sipariş", 1, Goster, Sun, Sag}, '-', 'n', 'n'},
 };
 
 // The icon of a status cell without a value: a grey ring with a question mark.

@@ -232,6 +232,9 @@ class TstBelgePencereleri : public QObject {
     QCOMPARE(w.F1->isVisible(), g.ilkFiyat);
     QCOMPARE(w.cxGrid2->KolonBul(QStringLiteral("ALINANSIPARIS"))->Secenekte(), g.siparisler);
     QCOMPARE(w.cxGrid2->KolonBul(QStringLiteral("DURUM"))->Gorunur(), g.durum);
+    // The seller's two order columns have captions of their own, not the fields' names.
+    QCOMPARE(w.cxGrid2->KolonBul(QStringLiteral("ALINANSIPARIS"))->Baslik(), QStringLiteral("Alınan Sipariş"));
+    QCOMPARE(w.cxGrid2->KolonBul(QStringLiteral("VERILENSIPARIS"))->Baslik(), QStringLiteral("Verilen Sipariş"));
   }
 
   void BakiyeKolonDuzeni() {

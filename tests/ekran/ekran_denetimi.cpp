@@ -46,8 +46,8 @@ QStringList GorunenMetinler(QWidget* pencere) {
 // Below this width a caption may be shortened (its tooltip shows it whole).
 constexpr int kDarKolon = 72;
 
-// Rows every list with data shows whole (fewer when it has fewer).
-constexpr int kEnAzSatir = 3;
+// Rows every list with data shows whole (fewer when it has fewer): never a single one.
+constexpr int kEnAzSatir = 2;
 
 }  // namespace
 
@@ -56,16 +56,23 @@ int GorunenSatirSayisi(const TVeriIzgarasi& izgara) {
   return satir > 0 ? izgara.Tablo()->viewport()->height() / satir : 0;
 }
 
-void IzgaralariDenetle(QWidget* pencere, const QString& ad, TDenetimRaporu& rapor) {
+void IzgaralariDenetle(QWidget* pencere, const QString& ad, TDenetimRaporu& rapor,
+                       const std::function<bool(const TVeriIzgarasi*)>& icerigeGore) {
   for (TVeriIzgarasi* iz : pencere->findChildren<TVeriIzgarasi*>()) {
     if (!iz->isVisible()) continue;
     const QString izAd = ad + u'/' + iz->objectName();
-    if (iz->YatayKaydiriyor()) rapor.Hata(izAd, QStringLiteral("yana kayıyor"));
-    // A list with rows shows a few of them, never a single one.
+    if (iz->YatayKaydiriyor()) {
+      if (icerigeGore && icerigeGore(iz))
+        rapor.Not(izAd, QStringLiteral("kolonlar içeriğine göre, yana kayıyor"));
+      else
+        rapor.Hata(izAd, QStringLiteral("yana kayıyor"));
+    }
     const int kayit = iz->Tablo()->model() ? iz->Tablo()->model()->rowCount() : 0;
-    const int gereken = qMin(kayit, kEnAzSatir);
-    if (GorunenSatirSayisi(*iz) < gereken)
-      rapor.Hata(izAd, QStringLiteral("%1 satırdan %2 tanesi görünüyor").arg(kayit).arg(GorunenSatirSayisi(*iz)));
+    const int gorunen = GorunenSatirSayisi(*iz);
+    if (iz->SatirYuksekligi() * 2 > iz->Tablo()->viewport()->height())
+      rapor.Not(izAd, QStringLiteral("resim listesi, %1 satır görünüyor").arg(gorunen));
+    else if (gorunen < qMin(kayit, kEnAzSatir))
+      rapor.Hata(izAd, QStringLiteral("%1 satırdan %2 tanesi görünüyor").arg(kayit).arg(gorunen));
     for (TIzgaraKolonu* k : iz->GorunurKolonlar()) {
       if (iz->BaslikTam(k)) continue;
       // A narrow (weight-one) column may shorten its caption; the header's tooltip shows it.

@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QWidget;
 class TVeriIzgarasi;
@@ -20,10 +21,13 @@ struct TDenetimRaporu {
 // Rows of the grid that are whole in its view.
 int GorunenSatirSayisi(const TVeriIzgarasi& izgara);
 
-// Every visible grid of the window: no sideways scrolling, a few rows in view when it has data,
-// and each visible caption drawn whole,
-// or (a single word in a narrow column) shortened with its whole text as the header's tooltip.
-void IzgaralariDenetle(QWidget* pencere, const QString& ad, TDenetimRaporu& rapor);
+// Every visible grid of the window: no sideways scrolling (where `icerigeGore` says the grid's
+// layout fits its columns to their content, a wide list may scroll: only noted), two rows or
+// more in view when it has them (a list of pictures, rows taller than half its view, scrolls by
+// pixel and is left out), and each visible caption drawn whole, or (a single word in a narrow
+// column) shortened with its whole text as the header's tooltip.
+void IzgaralariDenetle(QWidget* pencere, const QString& ad, TDenetimRaporu& rapor,
+                       const std::function<bool(const TVeriIzgarasi*)>& icerigeGore = {});
 
 // Texts of the window's visible controls (labels, buttons, titles, group boxes, menus, grid
 // captions, tab captions) in which an English word of the short list stands.

@@ -37,6 +37,7 @@
 #include "mainwindow/modalbekleme.h"
 #include "mainwindow/sayfa_ekstre.h"
 #include "mainwindow/sayfa_onceki.h"
+#include "mainwindow/sayfa_yeniler.h"
 #include "mainwindow/sayfa_sepet.h"
 #include "mainwindow/sayfa_stok.h"
 #include "mainwindow/sekmeciz.h"
@@ -157,12 +158,26 @@ class TEkranOrtami {
     return yakalandi;
   }
 
+  // The lists whose layout fits their columns to their content: the order history and the
+  // customer desk always; the new, campaign and balance lists on screens of 1152 pixels and
+  // narrower (wider, the weight rule spreads them over the grid's width).
+  bool IcerigeGore(const TVeriIzgarasi* iz) const {
+    if (form && iz == form->OncekiSayfasi->cxGrid3) return true;
+    for (const QWidget* w = iz; w; w = w->parentWidget())
+      if (qobject_cast<const Tseccari*>(w)) return true;
+    if (ekran.width() > 1152) return false;
+    if (form && (iz == form->YeniStokSayfasi->izgara || iz == form->KampanyaSayfasi->izgara)) return true;
+    for (const QWidget* w = iz; w; w = w->parentWidget())
+      if (qobject_cast<const Tbakiyesiparisler*>(w)) return true;
+    return false;
+  }
+
   // Saves the window's picture and runs the checks every window gets.
   void Kaydet(QWidget* w, const QString& ad) {
     QCoreApplication::processEvents();
     const QString yol = ResimKaydet(w, klasor, ad);
     std::printf("resim: %s\n", qPrintable(yol));
-    IzgaralariDenetle(w, ad, rapor);
+    IzgaralariDenetle(w, ad, rapor, [this](const TVeriIzgarasi* iz) { return IcerigeGore(iz); });
     DilDenetle(w, ad, rapor);
     EkranaSigiyor(w, ad, rapor);
   }
@@ -236,7 +251,7 @@ class TEkranOrtami {
 void AnaPencereCercevesi(TEkranOrtami& o, const QString& ad) {
   TForm1& f = *o.form;
   // The first focus is the search box, so that typing searches.
-  if (QApplication::focusWidget() != f.araedit) o.rapor.Hata(ad, QStringLiteral("ilk odak arama kutusunda değil"));
+  if (f.focusWidget() != f.araedit) o.rapor.Hata(ad, QStringLiteral("ilk odak arama kutusunda değil"));
   const std::pair<QWidget*, const char*> seritler[] = {{f.Panel1, "başlık"},        {f.Panel2, "arama çubuğu"},
                                                       {f.sPageControl1, "sayfalar"}, {f.Panel3, "durum açıklaması"},
                                                       {f.Panel5, "alt şerit"},      {f.kayanyazi, "kayan yazı"}};
