@@ -31,7 +31,8 @@ const TKolonTanimi kSiparisKolonlari[] = {
     {"IDNO", nullptr, 1, Gizle, Sun, Sag},
     {"VERGI", nullptr, 2, Goster, Sun, Sag},
     {"NETTUTAR", nullptr, 2, Goster, Sun, Sag},
-    {"TUTAR", nullptr, 2, Goster, Sun, Sag, TKolonTuru::Metin, nullptr, TOzetTuru::Toplam},
+    // Wide enough for a seller's sum in bold (1.468.651,70) on a 1024-pixel screen.
+    {"TUTAR", nullptr, 3, Goster, Sun, Sag, TKolonTuru::Metin, nullptr, TOzetTuru::Toplam},
     {"CARINO", nullptr, 1, Gizle, Sun, Sag},
     {"KUR", nullptr, 1, Gizle, Sun},
     {"KURTL", nullptr, 1, Gizle, Sun, Sag},

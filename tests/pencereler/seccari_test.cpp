@@ -472,6 +472,17 @@ class SecCariTesti : public QObject, TPencereOrtami {
     TIzgaraModeli* m = f.cxGrid1->Model();
     QVERIFY(m->rowCount() > 0 && m->rowCount() < f.siparis->RecordCount());
     QCOMPARE(f.siparis->FieldByName("TUTAR")->DisplayFormat(), QStringLiteral("#,###,##0.00"));
+    // On a 1024-pixel screen every seller's sum is drawn whole in its bold footer line.
+    f.resize(1024, 700);
+    QTRY_COMPARE(f.cxGrid1->width() < 1024, true);
+    TIzgaraKolonu* tutar = f.cxGrid1->KolonBul(QStringLiteral("TUTAR"));
+    QFont kalin = f.cxGrid1->font();
+    kalin.setBold(true);
+    for (int r = 0; r < m->rowCount(); ++r) {
+      if (m->SatirTuru(r) != TSatirTuru::GrupSonu) continue;
+      const QString toplam = m->index(r, f.cxGrid1->KolonIndeksi(tutar)).data().toString();
+      QVERIFY2(QFontMetrics(kalin).horizontalAdvance(toplam) + 8 <= f.cxGrid1->KolonGenisligi(tutar), qPrintable(toplam));
+    }
 
     f.PageControl1->setCurrentWidget(f.tabstok);
     QTest::mouseClick(f.Button1, Qt::LeftButton);
