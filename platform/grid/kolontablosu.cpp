@@ -4,8 +4,8 @@
 
 void KolonlariKur(TVeriIzgarasi& izgara, const QString& onEk, std::span<const TKolonTanimi> kolonlar) {
   for (const TKolonTanimi& t : kolonlar) {
-    const QString alan = t.alan ? QString::fromLatin1(t.alan) : QString();
-    const QString ad = onEk + (t.ad ? QString::fromLatin1(t.ad) : alan);
+    const QString alan = t.alan ? QString::fromUtf8(t.alan) : QString();  // field names may hold Turkish letters
+    const QString ad = onEk + (t.ad ? QString::fromUtf8(t.ad) : alan);
     TIzgaraKolonu* k = izgara.KolonEkle(ad, alan, t.baslik ? QString::fromUtf8(t.baslik) : QString());
     k->SetAgirlik(t.agirlik);
     k->SetGorunur(t.gorunur);
@@ -23,7 +23,7 @@ void KolonlariKur(TVeriIzgarasi& izgara, const QString& onEk, std::span<const TK
 }
 
 void KolonSun(TVeriIzgarasi& izgara, const char* alanVeyaAd, bool goster) {
-  if (TIzgaraKolonu* k = izgara.KolonBul(QString::fromLatin1(alanVeyaAd))) {
+  if (TIzgaraKolonu* k = izgara.KolonBul(QString::fromUtf8(alanVeyaAd))) {
     k->SetGorunur(goster);
     k->SetSecenekte(goster);
   }

@@ -436,6 +436,22 @@ class TstBelgePencereleri : public QObject {
     }
   }
 
+  void TahsilatKolonlariAlanlarinaBagli() {
+    // The server's field names are the captions, Turkish letters included, and each column
+    // shows its field's text.
+    Tayrinti_tahsilat w;
+    TahsilatGetir(Baglam(musteri), *w.TAH, 900001);
+    QVERIFY(w.TAH->RecordCount() > 0);
+    for (const char* alan : {"Türü", "Açıklama"}) {
+      const QString a = QString::fromUtf8(alan);
+      TIzgaraKolonu* k = w.cxGrid1->KolonBul(a);
+      QVERIFY2(k && k->Baslik() == a, alan);
+      const QString beklenen = w.TAH->TextAt(0, w.TAH->FieldByName(a)->Index());
+      QCOMPARE(w.cxGrid1->Model()->index(0, w.cxGrid1->KolonIndeksi(k)).data().toString(), beklenen);
+    }
+    QVERIFY(!w.TAH->TextAt(0, w.TAH->FieldByName(QStringLiteral("Türü"))->Index()).isEmpty());
+  }
+
   void TahsilatPenceresiEkranaSigar() {
     // Its own size is 1064 x 529; a smaller screen (the offscreen one is 800 x 600) gets a
     // window as large as its work area, and the window shows whole there.

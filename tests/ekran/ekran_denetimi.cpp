@@ -100,6 +100,10 @@ QStringList IngilizceMetinler(QWidget* pencere) {
 
 void DilDenetle(QWidget* pencere, const QString& ad, TDenetimRaporu& rapor) {
   for (const QString& m : IngilizceMetinler(pencere)) rapor.Hata(ad, QStringLiteral("İngilizce metin: \"%1\"").arg(m));
+  // A Turkish letter's UTF-8 bytes read as Latin-1 ("Ã¼" for "ü", "Ä±" for "ı", "Å" for "ş").
+  static const QRegularExpression bozuk(QStringLiteral("[\u00c3\u00c4\u00c5][\u0080-\u00bf]"));
+  for (const QString& m : GorunenMetinler(pencere))
+    if (m.contains(bozuk)) rapor.Hata(ad, QStringLiteral("bozuk kodlanmış metin: \"%1\"").arg(m));
 }
 
 void EkranaSigiyor(QWidget* pencere, const QString& ad, TDenetimRaporu& rapor) {

@@ -30,7 +30,8 @@ void IzgaralariDenetle(QWidget* pencere, const QString& ad, TDenetimRaporu& rapo
                        const std::function<bool(const TVeriIzgarasi*)>& icerigeGore = {});
 
 // Texts of the window's visible controls (labels, buttons, titles, group boxes, menus, grid
-// captions, tab captions) in which an English word of the short list stands.
+// captions, tab captions) in which an English word of the short list stands; DilDenetle also
+// fails texts whose Turkish letters were decoded wrongly ("TÃ¼rÃ¼").
 QStringList IngilizceMetinler(QWidget* pencere);
 void DilDenetle(QWidget* pencere, const QString& ad, TDenetimRaporu& rapor);
 
