@@ -388,6 +388,19 @@ bool TVeriIzgarasi::YatayKaydiriyor() const {
 
 bool TVeriIzgarasi::BaslikTam(const TIzgaraKolonu* k) const { return baslik_->BaslikCizimi(KolonIndeksi(k)).tam; }
 
+namespace {
+// The width a caption needs: where the header is high enough for two lines, a caption of
+// several words breaks at the blank that gives the narrowest two lines ("Masraf / Toplamı"),
+// so that the width goes to the column's values.
+int BaslikGenisligi(const QString& baslik, const QFontMetrics& fm, int yukseklik) {
+  int w = fm.horizontalAdvance(baslik);
+  if (fm.lineSpacing() + fm.height() > yukseklik) return w;
+  for (int i = baslik.indexOf(u' '); i > 0; i = baslik.indexOf(u' ', i + 1))
+    w = std::min(w, std::max(fm.horizontalAdvance(baslik.left(i)), fm.horizontalAdvance(baslik.mid(i + 1))));
+  return w;
+}
+}  // namespace
+
 void TVeriIzgarasi::EnUygunGenislik() {
   // a sample of the rows shown: the first ones, the visible ones and some spread over the rest
   const int n = model_->rowCount();
@@ -407,8 +420,8 @@ void TVeriIzgarasi::EnUygunGenislik() {
   for (int c = 0; c < KolonSayisi(); ++c) {
     TIzgaraKolonu* k = Kolon(c);
     if (!k->Gorunur()) continue;
-    int w = bfm.horizontalAdvance(k->Baslik()) + 16 + (filtreDugmeleri_ && k->Filtrelenebilir() ? 18 : 0) +
-            (siralamaAcik_ ? 12 : 0);
+    int w = BaslikGenisligi(k->Baslik(), bfm, baslik_->height() - 4) + 16 +
+            (filtreDugmeleri_ && k->Filtrelenebilir() ? 18 : 0) + (siralamaAcik_ ? 12 : 0);
     switch (k->Tur()) {
       case TKolonTuru::Ikon: w = std::max(w, k->AciklamaGoster() ? 120 : 36); break;
       case TKolonTuru::Onay: w = std::max(w, 32); break;

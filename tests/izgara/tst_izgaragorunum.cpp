@@ -284,6 +284,22 @@ class TestIzgaraGorunum : public QObject {
     QVERIFY(iz->KolonGenisligi(kSec) >= 32);
   }
 
+  void en_uygun_genislik_basligi_iki_satira_boler() {
+    // A caption of two words over short values: in a header of one line it sets the width; in
+    // one of two lines' height it breaks, the column is narrower and the caption still whole.
+    kMarka->SetBaslik(QStringLiteral("Masraf Toplamı"));
+    QFont kalin = T()->horizontalHeader()->font();
+    const int tekSatir = QFontMetrics(kalin).horizontalAdvance(kMarka->Baslik());
+    iz->SetBaslikYuksekligi(QFontMetrics(kalin).height() + 4);
+    iz->EnUygunGenislik();
+    const int genis = iz->KolonGenisligi(kMarka);
+    QVERIFY(genis > tekSatir);
+    iz->SetBaslikYuksekligi(40);
+    iz->EnUygunGenislik();
+    QVERIFY(iz->KolonGenisligi(kMarka) < genis - tekSatir / 4);
+    QVERIFY(iz->BaslikTam(kMarka));
+  }
+
   void baslik_tiklaninca_siralar() {
     QHeaderView* h = T()->horizontalHeader();
     const int c = iz->KolonIndeksi(kFiyat);
