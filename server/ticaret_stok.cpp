@@ -1,6 +1,7 @@
 // Stock search, the customer's stock prices and stock pictures.
 
 #include "katlama.h"
+#include "stokkatalogu.h"
 #include "ticaret_ortak.h"
 #include "ticaret_yontemleri.h"
 #include "veritabani.h"
@@ -41,19 +42,14 @@ double TekCekimIskonto(sqlite3* db) { return SayiAyari(db, "TEKCEKIMISKONTO", 0)
 
 std::string StokPaketiYaz(sqlite3* db, int carino, bool kampanyali, const QString& kosul,
                           const std::function<void(Sorgu&)>& bagla, const QString& sirala) {
-  const double nakit = NakitIskonto(db);
-  const double tek = TekCekimIskonto(db);
   const QString sql = QStringLiteral(
-                          "SELECT s.DURUM, s.OEM1, s.OEM2, s.OEM3, s.BARKOD, s.ADI, s.OEM4, s.STOK_STOKNO, "
-                          "s.FINISHKOD, s.URETICIKODU, s.MARKA, s.RESIM, s.BARKOD_BARKODNO, s.DIGERADI, s.DPKOD, "
-                          "s.OEMNO, s.BIRIM, s.MODEL, s.ANAGRUP, s.OZELKOD, s.KALAN, s.PKOD, s.KDV, "
-                          "s.ALINANSIPARIS, s.VERILENSIPARIS, s.FIYAT, s.KAMPFIYAT, s.K, s.Y, s.ESKIFIYAT, "
+                          "SELECT %3, "
                           "IFNULL(i.IND1, 0), IFNULL(i.IND2, 0), IFNULL(i.IND3, 0), IFNULL(i.IND4, 0) "
                           "FROM stoklar s "
                           "LEFT JOIN indirimler i ON i.GRUPNO = (SELECT INDIRIMGRUBU FROM cariler WHERE CARINO = ?1) "
                           "AND i.ANAGRUP = s.ANAGRUP "
                           "WHERE %1 ORDER BY %2")
-                          .arg(kosul.isEmpty() ? QStringLiteral("1") : kosul, sirala);
+                          .arg(kosul.isEmpty() ? QStringLiteral("1") : kosul, sirala, QLatin1String(kStokSecimi));
   const QByteArray sqlU = sql.toUtf8();
   Sorgu s(db, sqlU.constData());
   s.Bagla(1, carino);
@@ -61,81 +57,26 @@ std::string StokPaketiYaz(sqlite3* db, int carino, bool kampanyali, const QStrin
 
   PaketYazici p;
   // Columns 0..24 come straight from the query, in the stock grid's order.
-  struct Ham { const char* ad; TFieldType tur; };
-  static const Ham kHam[] = {
-      {"DURUM", TFieldType::ftInteger},      {"OEM1", TFieldType::ftString},
-      {"OEM2", TFieldType::ftString},        {"OEM3", TFieldType::ftString},
-      {"BARKOD", TFieldType::ftString},      {"ADI", TFieldType::ftString},
-      {"OEM4", TFieldType::ftString},        {"STOK_STOKNO", TFieldType::ftInteger},
-      {"FINISHKOD", TFieldType::ftString},   {"URETICIKODU", TFieldType::ftString},
-      {"MARKA", TFieldType::ftString},       {"RESIM", TFieldType::ftInteger},
-      {"BARKOD_BARKODNO", TFieldType::ftInteger}, {"DIGERADI", TFieldType::ftString},
-      {"DPKOD", TFieldType::ftString},       {"OEMNO", TFieldType::ftString},
-      {"BIRIM", TFieldType::ftString},       {"MODEL", TFieldType::ftString},
-      {"ANAGRUP", TFieldType::ftString},     {"OZELKOD", TFieldType::ftString},
-      {"KALAN", TFieldType::ftFloat},        {"PKOD", TFieldType::ftString},
-      {"KDV", TFieldType::ftFloat},          {"ALINANSIPARIS", TFieldType::ftFloat},
-      {"VERILENSIPARIS", TFieldType::ftFloat}};
-  constexpr int kHamAdet = static_cast<int>(std::size(kHam));
-  for (const Ham& h : kHam) p.Alan(h.ad, h.tur);
-  const int cListe = p.Alan("LISTEFIYAT1", TFieldType::ftFloat);
-  const int cKamp = p.Alan("KAMPFIYAT", TFieldType::ftFloat);
-  const int cFiyat = p.Alan("FIYAT", TFieldType::ftFloat);
-  const int cY = p.Alan("Y", TFieldType::ftInteger);
-  const int cK = p.Alan("K", TFieldType::ftInteger);
-  const int cYazi = p.Alan("INDIRIMYAZI", TFieldType::ftString);
-  const int cNet = p.Alan("NETFIYAT", TFieldType::ftFloat);
-  const int cKdvDahil = p.Alan("KDVDAHIL", TFieldType::ftFloat);
-  const int cTek = p.Alan("TEKCEKIMFIYAT", TFieldType::ftFloat);
-  const int cNakit = p.Alan("NAKITFIYAT", TFieldType::ftFloat);
-  const int cInd1 = p.Alan("IND1", TFieldType::ftFloat);
-  const int cInd2 = p.Alan("IND2", TFieldType::ftFloat);
-  const int cInd3 = p.Alan("IND3", TFieldType::ftFloat);
-  const int cInd4 = p.Alan("IND4", TFieldType::ftFloat);
-  const int cIndirim = p.Alan("INDIRIM", TFieldType::ftFloat);
-  const int cEski = p.Alan("ESKIFIYAT", TFieldType::ftFloat);
-
+  for (const StokHamSutun& h : kStokHamSutunlari) p.Alan(h.ad, h.tur);
+  StokFiyatSutunlari fiyat(p, kampanyali, NakitIskonto(db), TekCekimIskonto(db));
   while (s.Adim()) {
-    for (int c = 0; c < kHamAdet; ++c) {
-      if (kHam[c].tur == TFieldType::ftString)
+    for (int c = 0; c < kStokHamAdet; ++c) {
+      if (kStokHamSutunlari[c].tur == TFieldType::ftString)
         MetinYaz(p, c, s, c);
-      else if (kHam[c].tur == TFieldType::ftInteger)
+      else if (kStokHamSutunlari[c].tur == TFieldType::ftInteger)
         p.Int(c, s.Int(c));
       else
         p.Float(c, s.Float(c));
     }
-    const double kdv = s.Float(22);
-    const double liste = s.Float(25);
-    const double kamp = s.Float(26);
-    const int k = static_cast<int>(s.Int(27));
-    double ind[4] = {s.Float(30), s.Float(31), s.Float(32), s.Float(33)};
-    // A campaign stock is sold at its campaign price; the customer's discounts do not stack.
-    const bool kampanya = kampanyali && k > 0 && kamp > 0;
-    const double fiyat = kampanya ? kamp : liste;
-    if (kampanya) ind[0] = ind[1] = ind[2] = ind[3] = 0;
-    const double net = Yuvarla2(ZincirIndirim(fiyat, ind[0], ind[1], ind[2], ind[3]));
-    const double kdvDahil = Yuvarla2(net * (1.0 + kdv / 100.0));
-    QString yazi;
-    if (kampanya)
-      yazi = liste > 0 ? u'%' + OranYazisi(std::round((1.0 - kamp / liste) * 100.0)) : QString();
-    else
-      yazi = IndirimYazisi(ind[0], ind[1], ind[2], ind[3]);
-    p.Float(cListe, liste);
-    p.Float(cKamp, kampanya ? kamp : 0.0);
-    p.Float(cFiyat, fiyat);
-    p.Int(cY, s.Int(28));
-    p.Int(cK, kampanya ? k : 0);
-    p.Text(cYazi, yazi);
-    p.Float(cNet, net);
-    p.Float(cKdvDahil, kdvDahil);
-    p.Float(cTek, Yuvarla2(kdvDahil * (1.0 - tek / 100.0)));
-    p.Float(cNakit, Yuvarla2(kdvDahil * (1.0 - nakit / 100.0)));
-    p.Float(cInd1, ind[0]);
-    p.Float(cInd2, ind[1]);
-    p.Float(cInd3, ind[2]);
-    p.Float(cInd4, ind[3]);
-    p.Float(cIndirim, liste > 0 ? Yuvarla2((1.0 - net / liste) * 100.0) : 0.0);
-    p.Float(cEski, s.Float(29));
+    StokFiyatSutunlari::Girdi g;
+    g.kdv = s.Float(22);
+    g.liste = s.Float(25);
+    g.kamp = s.Float(26);
+    g.k = s.Int(27);
+    g.y = s.Int(28);
+    g.eski = s.Float(29);
+    for (int i = 0; i < 4; ++i) g.ind[i] = s.Float(30 + i);
+    fiyat.Yaz(g);
   }
   return p.Bitir();
 }
@@ -205,14 +146,62 @@ static AramaKosulu StokAramaKosulu(sqlite3* db, const QString& kod) {
   return k;
 }
 
+// The stocks holding every three-letter piece of the words, by the trigram index.
+static std::vector<std::int64_t> UcluAdaylar(sqlite3* db, const QString& uclu) {
+  std::vector<std::int64_t> adaylar;
+  Sorgu s(db, "SELECT rowid FROM stok_ara WHERE stok_ara MATCH ?");
+  s.Bagla(1, uclu);
+  while (s.Adim()) adaylar.push_back(s.Int(0));
+  return adaylar;
+}
+
+namespace {
+// One read transaction for a search (unless the caller has one): the catalogue's version, the
+// trigram index and the discounts are read at one moment.
+class OkumaIslemi {
+ public:
+  explicit OkumaIslemi(sqlite3* db) : db_(db), bizim_(sqlite3_get_autocommit(db) != 0) {
+    if (bizim_) SqlCalistir(db, "BEGIN");
+  }
+  ~OkumaIslemi() {
+    if (bizim_ && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  }
+  OkumaIslemi(const OkumaIslemi&) = delete;
+  OkumaIslemi& operator=(const OkumaIslemi&) = delete;
+
+ private:
+  sqlite3* db_;
+  bool bizim_;
+};
+}  // namespace
+
 static void StokAraGetirDravik(Cagri& c, Yanit& y) {
-  // A search may read the whole catalogue: the connection reads the file through a mapping rather
-  // than copying it page by page (a no-op once set).
-  sqlite3_exec(c.db, "PRAGMA mmap_size = 1073741824", nullptr, nullptr, nullptr);
   const auto bilgi = c.Oturum(1);
   const int carino = bilgi ? bilgi->CARINO() : 0;
   const bool kampanyali = !bilgi || Kampanyali(bilgi->MusteriTipi());
-  const AramaKosulu k = StokAramaKosulu(c.db, c.Text(0));
+  const QString kod = c.Text(0);
+  OkumaIslemi islem(c.db);
+  if (const auto katalog = GuncelStokKatalogu(c.db)) {
+    // the rows from the catalogue in memory: the same answer as the query below
+    bool hepsi = false;
+    QStringList kelimeler;
+    if (kod.size() <= kEnUzunArama) kelimeler = AramaKelimeleri(kod, &hepsi, kEnFazlaKelime + 1);
+    std::vector<std::int64_t> adaylar;
+    bool hepsiAday = false;
+    if (kelimeler.size() > kEnFazlaKelime || (kelimeler.isEmpty() && !hepsi)) {
+      // nothing matches
+    } else if (const QString uclu = UcluSorgu(kelimeler); !uclu.isEmpty()) {
+      adaylar = UcluAdaylar(c.db, uclu);
+    } else {
+      hepsiAday = true;
+    }
+    y.Paket(KatalogPaketiYaz(*katalog, c.db, carino, kampanyali, kelimeler, hepsiAday, adaylar));
+    return;
+  }
+  // A search may read the whole catalogue: the connection reads the file through a mapping rather
+  // than copying it page by page (a no-op once set).
+  sqlite3_exec(c.db, "PRAGMA mmap_size = 1073741824", nullptr, nullptr, nullptr);
+  const AramaKosulu k = StokAramaKosulu(c.db, kod);
   y.Paket(StokPaketiYaz(c.db, carino, kampanyali, k.kosul, [&](Sorgu& s) {
     for (int i = 0; i < k.metinler.size(); ++i) s.Bagla(i + 2, k.metinler[i]);
   }));

@@ -2,6 +2,7 @@
 
 #include "demoveri.h"
 #include "katlama.h"
+#include "stokkatalogu.h"
 #include "ticaret_ortak.h"
 #include "yontem.h"
 
@@ -238,6 +239,7 @@ void VeritabaniKur(sqlite3* db, const VeriAyarlari& ayar) {
       DemoVeriDoldur(db, ayar);
     }
     AramaDiziniKur(db);  // after the demo stocks: one build of the index instead of one insert per stock
+    StokDegisiklikKaydiKur(db);  // likewise: the demo stocks are not logged one by one
     SqlCalistir(db, "COMMIT");
   } catch (...) {
     sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);

@@ -59,6 +59,13 @@ void JsonMetin(std::string& o, std::string_view s);
 const char* PaketTurAdi(TFieldType tur);
 bool PaketTuru(std::string_view ad, TFieldType& tur);
 
+// The packet text of one cell, as PaketYazici writes it, appended to o: for cells kept ready and
+// copied into many packets (PaketYazici::HazirHucreler). Texts that are not valid UTF-8 are
+// repaired here.
+void PaketHucresi(std::string& o, std::int64_t v);
+void PaketHucresi(std::string& o, double v);
+void PaketHucresi(std::string& o, std::string_view utf8);
+
 // Builds a packet without a data set: declare the fields, then append the cells of each column
 // (row by row: columns 0..n-1 for each row; or column by column). Every column must end with
 // the same number of cells. Values must suit the column's type (std::invalid_argument
@@ -77,6 +84,9 @@ class PaketYazici {
   void Text(int col, const char* utf8) { Text(col, std::string_view(utf8)); }
   void Bytes(int col, std::string_view bayt);
   void Bool(int col, bool v);
+  // Cells written ahead with PaketHucresi for this column's type, each followed by a comma
+  // ("1.5,2,"): copied as they are, adet cells at once.
+  void HazirHucreler(int col, std::string_view hucreler, std::int64_t adet);
 
   int AlanSayisi() const { return static_cast<int>(alanlar_.size()); }
   // Cells in a column so far.

@@ -280,6 +280,38 @@ void PaketYazici::Bool(int col, bool v) {
   Birak(a, o + n);
 }
 
+void PaketYazici::HazirHucreler(int col, std::string_view hucreler, std::int64_t adet) {
+  if (adet <= 0 || hucreler.empty()) return;
+  AlanBilgisi& a = Sutun(col);
+  // the cells end with a comma where this writer puts one before each cell but the first
+  const std::size_t n = hucreler.size() - 1;
+  char* o = Yer(a, n);
+  std::memcpy(o, hucreler.data(), n);
+  a.adet += adet - 1;
+  Birak(a, o + n);
+}
+
+void PaketHucresi(std::string& o, std::int64_t v) {
+  char b[24];
+  o.append(b, static_cast<std::size_t>(Sayi(b, v) - b));
+}
+
+void PaketHucresi(std::string& o, double v) {
+  char b[40];
+  o.append(b, static_cast<std::size_t>(Sayi(b, v) - b));
+}
+
+void PaketHucresi(std::string& o, std::string_view utf8) {
+  QByteArray onarilmis;
+  if (!simdjson::validate_utf8(utf8.data(), utf8.size())) {
+    onarilmis = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())).toUtf8();
+    utf8 = std::string_view(onarilmis.constData(), static_cast<std::size_t>(onarilmis.size()));
+  }
+  const std::size_t bas = o.size();
+  o.resize(bas + utf8.size() * 6 + 18);
+  o.resize(static_cast<std::size_t>(MetinYazHizli(o.data() + bas, utf8) - o.data()));
+}
+
 std::string PaketYazici::Bitir() {
   std::int64_t satir = alanlar_.empty() ? 0 : alanlar_.front().adet;
   std::size_t boy = 64;
