@@ -197,12 +197,12 @@ void Sunucu::Impl::YontemCagir(const GelenIstek& req, GidenCevap& res, const QSt
   ayar.govde = req.govde;
   ayar.yazmaKilidi = &yazmaKilidi;
   ayar.hakDenetimi = [&](Cagri& c) { YetkiDenetle(c.db, c, kimlik, kullanici); };
-  const IstekCevabi cevap = YontemYurut(tablo, cagri, ayar);
+  IstekCevabi cevap = YontemYurut(tablo, cagri, ayar);
   if (kopar) {  // the work is done; its answer never leaves
     res.kopar = true;
     return;
   }
-  JsonYaz(res, cevap.durum, cevap.govde);
+  JsonYaz(res, cevap.durum, std::move(cevap.govde));
 }
 
 std::function<void()> Sunucu::Impl::KanalAc(const GelenIstek& req, std::shared_ptr<OlayAkisi> akis) {

@@ -168,8 +168,15 @@ std::string HataGovdesi(const QString& mesaj) {
 
 namespace {
 
-// The reply body of an answer: {"result":[...]} with packets written as they are.
-std::string CevapGovdesi(const Yanit& y, bool kisaAkis) {
+// The reply body of an answer: {"result":[...]} with packets written as they are. An answer of
+// one packet (a search: tens of megabytes) becomes the body in place, without a copy.
+std::string CevapGovdesi(Yanit& y, bool kisaAkis) {
+  if (y.Ogeler().size() == 1 && y.Ogeler().front().tur == Yanit::Tur::Paket) {
+    std::string g = std::move(y.Ogeler().front().json);
+    g.insert(0, "{\"result\":[");
+    g += "]}";
+    return g;
+  }
   size_t toplam = 16;
   for (const auto& o : y.Ogeler()) toplam += o.json.size() + size_t(o.akis.size()) * 4 / 3 + 16;
   std::string g;

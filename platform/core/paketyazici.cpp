@@ -314,7 +314,7 @@ void PaketHucresi(std::string& o, std::string_view utf8) {
 
 std::string PaketYazici::Bitir() {
   std::int64_t satir = alanlar_.empty() ? 0 : alanlar_.front().adet;
-  std::size_t boy = 64;
+  std::size_t boy = 64;  // with room for the call's answer around the packet (no copy to add it)
   for (const auto& a : alanlar_) {
     if (a.adet != satir) throw std::logic_error("Paket sütunlarının uzunlukları farklı: " + a.ad);
     boy += a.ad.size() + 48;
