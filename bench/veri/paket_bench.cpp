@@ -82,24 +82,32 @@ int main(int argc, char** argv) {
   const long rssBaslangic = DurumKB("VmRSS:");
 
   QByteArray bayt;
-  double yazmaSn = 0, yazmaCpu = 0, tabanSn = 1e9, tabanCpu = 1e9;
+  double yazmaSn = 1e9, yazmaCpu = 1e9, ilkYazmaSn = 0, tabanSn = 1e9, tabanCpu = 1e9;
   {
     Kaynak k = Uret();
+    // the first write also maps its memory; a server writes packet after packet: best of three
+    std::string json;
     auto bas = std::chrono::steady_clock::now();
-    const double yazmaBas = IslemciSaniye();
-    PaketYazici y;
-    for (int c = 0; c < kTam; ++c) y.Alan("TAM" + std::to_string(c), TFieldType::ftInteger);
-    for (int c = 0; c < kKesirli; ++c) y.Alan("TUTAR" + std::to_string(c), TFieldType::ftFloat);
-    for (int c = 0; c < kMetin; ++c) y.Alan("ADI" + std::to_string(c), TFieldType::ftString, 60);
-    for (int r = 0; r < kSatir; ++r) {
-      int col = 0;
-      for (int c = 0; c < kTam; ++c) y.Int(col++, k.tam[c][r]);
-      for (int c = 0; c < kKesirli; ++c) y.Float(col++, k.kesirli[c][r]);
-      for (int c = 0; c < kMetin; ++c) y.Text(col++, k.metin[c][r]);
+    for (int tekrar = 0; tekrar < 3; ++tekrar) {
+      json = std::string();
+      bas = std::chrono::steady_clock::now();
+      const double yazmaBas = IslemciSaniye();
+      PaketYazici y;
+      for (int c = 0; c < kTam; ++c) y.Alan("TAM" + std::to_string(c), TFieldType::ftInteger);
+      for (int c = 0; c < kKesirli; ++c) y.Alan("TUTAR" + std::to_string(c), TFieldType::ftFloat);
+      for (int c = 0; c < kMetin; ++c) y.Alan("ADI" + std::to_string(c), TFieldType::ftString, 60);
+      for (int r = 0; r < kSatir; ++r) {
+        int col = 0;
+        for (int c = 0; c < kTam; ++c) y.Int(col++, k.tam[c][r]);
+        for (int c = 0; c < kKesirli; ++c) y.Float(col++, k.kesirli[c][r]);
+        for (int c = 0; c < kMetin; ++c) y.Text(col++, k.metin[c][r]);
+      }
+      json = y.Bitir();
+      const double sn = Saniye(bas), cpu = IslemciSaniye() - yazmaBas;
+      if (tekrar == 0) ilkYazmaSn = sn;
+      yazmaSn = std::min(yazmaSn, sn);
+      yazmaCpu = std::min(yazmaCpu, cpu);
     }
-    std::string json = y.Bitir();
-    yazmaSn = Saniye(bas);
-    yazmaCpu = IslemciSaniye() - yazmaBas;
     bayt.reserve(static_cast<qsizetype>(json.size()) + 64);  // room for the parser's padding
     bayt.append(json.data(), static_cast<qsizetype>(json.size()));
 
@@ -165,8 +173,9 @@ int main(int argc, char** argv) {
   }
 
   std::printf("paket: %d satır x 40 sütun (10 tamsayı, 15 ondalıklı, 15 metin), %.1f MB\n", kSatir, mb);
-  std::printf("yazma (PaketYazici): %.3f s, %.0f MB/s (işlemci süresiyle %.3f s, %.0f MB/s)\n", yazmaSn, mb / yazmaSn,
-              yazmaCpu, mb / yazmaCpu);
+  std::printf("yazma (PaketYazici, üç yazmanın en iyisi): %.3f s, %.0f MB/s (işlemci süresiyle %.3f s, %.0f MB/s); "
+              "ilk yazma %.3f s, %.0f MB/s\n",
+              yazmaSn, mb / yazmaSn, yazmaCpu, mb / yazmaCpu, ilkYazmaSn, mb / ilkYazmaSn);
   std::printf("yükleme (PaketiYukle): %.3f s, %.0f MB/s (işlemci süresiyle %.0f MB/s)\n", yuklemeSn, mb / yuklemeSn,
               mb / yuklemeCpu);
   std::printf("taban (aynı değerlerin düz kopyası): %.3f s, %.0f MB/s\n", tabanSn, mb / tabanSn);
@@ -182,6 +191,7 @@ int main(int argc, char** argv) {
       .Ekle("mb", mb)
       .Ekle("yazma_mbs", mb / yazmaSn, 0)
       .Ekle("yazma_islemci_mbs", mb / yazmaCpu, 0)
+      .Ekle("ilk_yazma_mbs", mb / ilkYazmaSn, 0)
       .Ekle("yukleme_s", yuklemeSn, 3)
       .Ekle("yukleme_islemci_s", yuklemeCpu, 3)
       .Ekle("taban_s", tabanSn, 3)
