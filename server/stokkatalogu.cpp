@@ -225,9 +225,9 @@ std::shared_ptr<StokKatalogu> TumunuOku(sqlite3* db, const std::string& kimlik, 
       hucre[c].metin += o.hucre[c];
       hucre[c].Bitti();
     }
-    arama.metin += o.arama;
+    (arama.metin += o.arama) += ',';
     arama.Bitti();
-    sira.metin += o.sira;
+    (sira.metin += o.sira) += ',';
     sira.Bitti();
     auto [it, yeni] = grupNo.try_emplace(o.anaGrup, static_cast<int>(anaGruplar.size()));
     if (yeni) anaGruplar.push_back(o.anaGrup);
@@ -318,8 +318,8 @@ std::shared_ptr<StokKatalogu> DegisiklikleriUygula(sqlite3* db, const StokKatalo
   return y;
 }
 
-// The catalogues of the databases this process serves, by catalogue identity (a few at most:
-// tests open many small databases one after another).
+// The catalogues of the databases this process serves, by file and catalogue identity (a few at
+// most: tests open many small databases one after another).
 struct KatalogKaydi {
   std::mutex guncelleme;  // one thread brings a catalogue up to date; the others wait for it
   std::shared_ptr<const StokKatalogu> katalog;
@@ -364,7 +364,9 @@ std::shared_ptr<const StokKatalogu> GuncelStokKatalogu(sqlite3* db) {
     sqlite3_finalize(st);
     if (kimlik.empty()) return nullptr;
   }
-  const auto kayit = Kaydi(kimlik);
+  // a copy of the file elsewhere carries the same identity: the path tells them apart
+  const char* dosya = sqlite3_db_filename(db, "main");
+  const auto kayit = Kaydi(std::string(dosya ? dosya : "") + '\n' + kimlik);
   {
     std::lock_guard<std::mutex> l(kayitKilidi);
     if (kayit->katalog && kayit->katalog->surum >= surum) return kayit->katalog;

@@ -37,6 +37,9 @@
 //                  (SIRA, STOK_STOKNO) gives the lists' order without sorting.
 //   stok_ara       FTS5 trigram index over stoklar.ARAMA (external content, kept by triggers):
 //                  narrows a search to the stocks holding every three letters of its words.
+//   stok_degisiklik (NO PK AUTOINCREMENT, STOKNO)  every stock inserted, changed or deleted (triggers
+//                  on stoklar; the last 20,000 kept): the search's catalogue in memory follows it.
+//   katalog_kimligi (KIMLIK)  a random identity of this database's catalogue (one row).
 //   resimler       (STOKNO PK, JPEG BLOB)  cache of the generated stock pictures.
 //   teslimler      (SIRANO PK, ADI)        delivery kinds.
 //   kargoturleri   (SIRANO PK, ADI)        cargo kinds.

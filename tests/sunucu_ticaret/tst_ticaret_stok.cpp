@@ -115,6 +115,46 @@ TEST_F(StokTest, DizinliAramaDuzTaramayleAyniPaketiVerir) {
   }
 }
 
+TEST_F(StokTest, StokDegisinceAramaCevabiDuzTaramaylaAyniKalir) {
+  // The search answers from a copy of the catalogue in memory; after each kind of change to the
+  // stocks its answer is still byte for byte the plain query's, for the whole list and a narrow one.
+  const TSonucBilgisi oturum = Oturum(QStringLiteral("MUSTERI"));
+  auto ayni = [&](const char* metin) {
+    SCOPED_TRACE(metin);
+    const QString m = QString::fromUtf8(metin);
+    const Yanit y = Cagir(QStringLiteral("StokAraGetirDravik"), {m, OturumJson(oturum)});
+    ASSERT_EQ(y.Ogeler().size(), 1u);
+    bool hepsi = false;
+    const QStringList kelimeler = AramaKelimeleri(m, &hepsi);
+    QStringList parcalar;
+    for (int i = 0; i < kelimeler.size(); ++i) parcalar << QStringLiteral("instr(s.ARAMA, ?%1) > 0").arg(i + 2);
+    const QString kosul = kelimeler.isEmpty() ? QStringLiteral("1") : parcalar.join(QStringLiteral(" AND "));
+    const std::string duz = StokPaketiYaz(db, oturum.CARINO(), true, kosul, [&](Sorgu& s) {
+      for (int i = 0; i < kelimeler.size(); ++i) s.Bagla(i + 2, kelimeler[i]);
+    });
+    EXPECT_TRUE(y.Ogeler()[0].json == duz) << "katalog " << y.Ogeler()[0].json.size() << " bayt, düz " << duz.size();
+  };
+  ayni("%");  // the copy is made here
+  const char* degisiklikler[] = {
+      "UPDATE stoklar SET ALINANSIPARIS = ALINANSIPARIS + 3 WHERE STOK_STOKNO IN (2, 40, 41)",
+      "UPDATE stoklar SET FIYAT = 123.45, KAMPFIYAT = 99.9, K = 1, KDV = 10 WHERE STOK_STOKNO = 5",
+      "UPDATE stoklar SET ANAGRUP = 'YENİ GRUP', ADI = ADI || ' \"tırnak\"' WHERE STOK_STOKNO = 6",
+      "INSERT INTO indirimler(GRUPNO, ANAGRUP, IND1, IND2) SELECT DISTINCT INDIRIMGRUBU, 'YENİ GRUP', 12.5, 3 FROM cariler",
+      "UPDATE stoklar SET ADI = CAST(x'4652454e20c3' AS TEXT) || ADI, ARAMA = 'fren ' || ARAMA WHERE STOK_STOKNO = 8",
+      "UPDATE stoklar SET SIRA = '' WHERE STOK_STOKNO = 9",
+      "INSERT INTO stoklar(STOK_STOKNO, ADI, ARAMA, SIRA, FIYAT) VALUES(900002, 'FREN YENİ', 'fren yeni', 'fren', 7.5)",
+      "DELETE FROM stoklar WHERE STOK_STOKNO = 3",
+      "UPDATE stoklar SET KALAN = KALAN + 1",
+  };
+  for (const char* sql : degisiklikler) {
+    SCOPED_TRACE(sql);
+    char* hata = nullptr;
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &hata), SQLITE_OK) << (hata ? hata : "");
+    ayni("%");
+    ayni("FREN");
+  }
+}
+
 TEST_F(StokTest, AramaDiziniStokDegisincePesinden) {
   // A stock whose search text changes, a new one and a deleted one are found (or not) at once.
   auto say = [&](const char* metin) { return Ara(QString::fromUtf8(metin))->RecordCount(); };
