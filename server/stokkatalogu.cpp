@@ -238,7 +238,12 @@ std::shared_ptr<StokKatalogu> TumunuOku(sqlite3* db, const std::string& kimlik, 
   yer.reserve(sayilar.size());
   for (std::size_t i = 0; i < sayilar.size(); ++i) yer.emplace_back(sayilar[i].stokno, static_cast<int>(i));
   std::sort(yer.begin(), yer.end());
-  for (int c = 0; c < kStokHamAdet; ++c) k->hucre[c] = std::make_shared<HucreDizisi>(std::move(hucre[c]));
+  // kept for long: without the room the strings grew with
+  for (HucreDizisi* d : {&arama, &sira}) d->metin.shrink_to_fit();
+  for (int c = 0; c < kStokHamAdet; ++c) {
+    hucre[c].metin.shrink_to_fit();
+    k->hucre[c] = std::make_shared<HucreDizisi>(std::move(hucre[c]));
+  }
   k->arama = std::make_shared<HucreDizisi>(std::move(arama));
   k->sira = std::make_shared<HucreDizisi>(std::move(sira));
   k->sayilar = std::make_shared<std::vector<StokSayilari>>(std::move(sayilar));
