@@ -24,6 +24,7 @@
 #include <atomic>
 #include <mutex>
 #include <chrono>
+#include <condition_variable>
 #include <stdexcept>
 #include <thread>
 
@@ -70,6 +71,9 @@ sqlite3* VeritabaniAc(const std::string& yol) {
   }
   sqlite3_busy_timeout(db, 15000);
   Calistir(db, "PRAGMA synchronous=FULL");
+  // The write-ahead log is copied into the database by the server's own checkpoint thread, not
+  // by the write that happens to fill it (which would hold every other write meanwhile).
+  Calistir(db, "PRAGMA wal_autocheckpoint=0");
   return db;
 }
 
@@ -143,6 +147,10 @@ struct Sunucu::Impl {
   std::thread webIs;
   int port = 0, webPort = 0;
   std::atomic<bool> durdu{false};
+  std::thread denetimNoktasi;  // copies the write-ahead log into the database now and then
+  std::mutex durmaKilidi;
+  std::condition_variable durmaIsareti;
+  void DenetimNoktalari();
   bool basladi = false;
   std::mutex yazmaKilidi;  // one write method at a time
 
@@ -290,6 +298,23 @@ bool Sunucu::Impl::Yonetim(const GelenIstek& req, GidenCevap& res) {
   return true;
 }
 
+void Sunucu::Impl::DenetimNoktalari() {
+  sqlite3* db = nullptr;
+  try {
+    db = VeritabaniAc(vtYolu);
+  } catch (const std::exception&) {
+    return;
+  }
+  std::unique_lock<std::mutex> l(durmaKilidi);
+  while (!durmaIsareti.wait_for(l, std::chrono::milliseconds(250), [this] { return durdu.load(); })) {
+    l.unlock();
+    // passive: it takes no lock a write or a read waits for; what it cannot copy yet waits for the next turn
+    sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    l.lock();
+  }
+  sqlite3_close_v2(db);
+}
+
 void Sunucu::Impl::WebKur() {
   WebOrtami ortam;
   ortam.hatalar = &hatalar;
@@ -383,12 +408,18 @@ void Sunucu::Baslat() {
     throw std::runtime_error("Web portu açılamadı: " + std::to_string(d->ayar.webPort));
   }
   d->webIs = std::thread([this] { d->web.listen_after_bind(); });
+  d->denetimNoktasi = std::thread([this] { d->DenetimNoktalari(); });
   d->basladi = true;
 }
 
 void Sunucu::Durdur() {
   if (!d->basladi) return;
-  d->durdu.store(true);
+  {
+    std::lock_guard<std::mutex> l(d->durmaKilidi);
+    d->durdu.store(true);
+  }
+  d->durmaIsareti.notify_all();
+  if (d->denetimNoktasi.joinable()) d->denetimNoktasi.join();
   d->bildirim.HepsiniBitir();
   d->api->Durdur();
   d->web.stop();
