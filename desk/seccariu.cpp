@@ -18,7 +18,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "desk/belgeac.h"
 #include "desk/tarihsecu.h"
 #include "mainwindow/sayfayukle.h"
 #include "platform/controls/buyukharf.h"
@@ -28,6 +27,8 @@
 #include "platform/core/sayibicim.h"
 #include "platform/core/veriseti.h"
 #include "platform/grid/izgara.h"
+#include "session/belgekaydet.h"
+#include "session/disacici.h"
 #include "platform/grid/kolontablosu.h"
 #include "platform/rpc/dsbaglanti.h"
 #include "session/baglantiu.h"
@@ -103,8 +104,8 @@ QFrame* Cizgi(QWidget* ust) {
 
 }  // namespace
 
-QString RaporDosyaYolu(const QString& klasor, int raporNo, int cariNo) {
-  return klasor + QStringLiteral("/rapor") + QString::number(raporNo + cariNo) + QStringLiteral(".pdf");
+QString RaporDosyaAdi(int raporNo, int cariNo) {
+  return QStringLiteral("rapor") + QString::number(raporNo + cariNo) + QStringLiteral(".pdf");
 }
 
 QString Tseccari::AramaMetni(const QString& yazilan) {
@@ -536,9 +537,10 @@ void Tseccari::B1Click() {
 
 void Tseccari::RaporGoster(int raporNo, int cariNo, const QDate& tarih1, const QDate& tarih2, const QString& saticiAdi) {
   if (!bag) return;
-  const QString yol = RaporDosyaYolu(BelgelerKlasoru(), raporNo, cariNo);
+  const QString klasor = BelgelerKlasoru();
+  const QString ad = RaporDosyaAdi(raporNo, cariNo);
   // The previous report of that name goes first: a failed fetch never shows an old one.
-  QFile::remove(yol);
+  QFile::remove(KlasordekiYol(klasor, ad));
   const int idno = bilgim ? bilgim->Sirano() : 0;
   const double d1 = TarihtenOle(tarih1), d2 = TarihtenOle(tarih2);
   auto kopya = std::make_shared<QByteArray>();
@@ -550,9 +552,14 @@ void Tseccari::RaporGoster(int raporNo, int cariNo, const QDate& tarih1, const Q
         QIODevice* akis = p.RaporGetir(raporNo, raporNo, idno, cariNo, saticiAdi, d1, d2, boy);
         if (boy == 0 || !AkisKopyala(akis, boy, *kopya)) kopya->clear();
       },
-      {1, THataGosterimi::Sessiz}, [this, yol, kopya](const TCagriSonucu& c) {
-        const bool yazildi = c && !kopya->isEmpty() && BelgeYaz(yol, *kopya);
-        const bool acildi = yazildi && BelgeAc(yol);
-        emit RaporBitti(yazildi ? yol : QString(), acildi);
+      {1, THataGosterimi::Sessiz}, [this, klasor, ad, kopya](const TCagriSonucu& c) {
+        TBelgeKaydi k;
+        if (c && !kopya->isEmpty()) {
+          k = BelgeKaydet(klasor, ad, *kopya, TVarOlanDosya::Degistir);
+          // A report that came but cannot be written is said so; a failed fetch stays silent.
+          if (!k.tamam) MesajGoster(k.hata, mtHata, {mbOK}, mbOK);
+        }
+        const bool acildi = k.tamam && DosyaAc(k.yol);
+        emit RaporBitti(k.tamam ? k.yol : QString(), acildi);
       });
 }

@@ -35,8 +35,9 @@ class TSQLConnection;
 class TSonucBilgisi;
 class TVeriIzgarasi;
 
-// The report file of a report number and a customer number: "rapor" + (r + c) + ".pdf" in klasor.
-QString RaporDosyaYolu(const QString& klasor, int raporNo, int cariNo);
+// The report file's name for a report number and a customer number: "rapor" + (r + c) + ".pdf"
+// (saved in the documents folder).
+QString RaporDosyaAdi(int raporNo, int cariNo);
 
 class Tseccari : public QDialog {
   Q_OBJECT

@@ -7,7 +7,6 @@
 #include <QWidget>
 #include <atomic>
 
-#include "mainwindow/belgekaydet.h"
 #include "mainwindow/sayfayukle.h"
 #include "mainwindow/sekmeciz.h"
 #include "platform/core/veriseti.h"
@@ -16,6 +15,7 @@
 #include "platform/grid/kolontablosu.h"
 #include "platform/rpc/dsbaglanti.h"
 #include "session/beklesinu.h"
+#include "session/belgekaydet.h"
 #include "session/disacici.h"
 #include "session/proxim.h"
 #include "session/sunucucagri.h"
@@ -176,12 +176,12 @@ void TDosyaSayfasi::BelgeyiIndir(int sirano) {
         {1, THataGosterimi::HataTurVeMetin});
     // A stream shorter (or longer) than announced saves and opens nothing.
     if (!c || veri.isEmpty()) return;
-    is->kayit = BelgeKaydet(is->klasor, BelgeDosyaAdi(adi, is->sirano, is->yedekAd), veri);
+    is->kayit = BelgeKaydet(is->klasor, BelgeDosyaAdi(adi, is->sirano, is->yedekAd), veri, TVarOlanDosya::Koru);
     is->tamam = is->kayit.tamam;
   })->Await(this, [this, is] {
     _indirmeyapiliyormu = false;
     if (!is->kayit.tamam && !is->kayit.hata.isEmpty())
-      baglam_.Mesaj(QStringLiteral("Belge kaydedilemedi !\r\n") + is->kayit.hata, mtHata);
+      baglam_.Mesaj(is->kayit.hata, mtHata);
     if (is->tamam) {
       QApplication::beep();
       DosyaAc(is->kayit.yol);

@@ -13,6 +13,7 @@
 #include "platform/grid/izgara.h"
 #include "platform/grid/kolontablosu.h"
 #include "session/belgekaydet.h"
+#include "session/disacici.h"
 #include "session/proxim.h"
 #include "session/utils.h"
 
@@ -103,10 +104,14 @@ QString Tayrinti_tahsilat::belgeyazClick() {
         tam = boy != 0 && AkisKopyala(akis, boy, veri);
       },
       {0, THataGosterimi::Sessiz});
-  QString kaydedilen;
-  if (tam) kaydedilen = BelgeKaydet(klasor, ad, veri);
-  if (!kaydedilen.isEmpty() && QFile::exists(kaydedilen)) BelgeAc(kaydedilen);
-  return kaydedilen;
+  if (!tam) return {};
+  const TBelgeKaydi k = BelgeKaydet(klasor, ad, veri, TVarOlanDosya::Degistir);
+  if (!k.tamam) {
+    MesajGoster(k.hata, mtHata, {mbOK}, mbOK);
+    return {};
+  }
+  if (QFile::exists(k.yol)) DosyaAc(k.yol);
+  return k.yol;
 }
 
 void Tayrinti_tahsilat::Button2Click() { ExcelKaydetDialogla(cxGrid1, this); }

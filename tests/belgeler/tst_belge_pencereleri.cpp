@@ -20,6 +20,7 @@
 #include "platform/controls/tutaredit.h"
 #include "platform/grid/izgara.h"
 #include "session/belgekaydet.h"
+#include "session/disacici.h"
 #include <QTcpServer>
 
 #include "tests/belgeler/belgeler_ortak.h"
@@ -355,8 +356,8 @@ class TstBelgePencereleri : public QObject {
   void MakbuzKaydedilirVeAcilir() {
     TBelgeKlasoru belgeler;
     QStringList acilanlar;
-    BelgeAciciKur([&](const QString& yol) {
-      acilanlar << yol;
+    const TDisAcici onceki = DisAciciKur([&](const TDisAcma& a) {
+      if (a.tur == TDisAcma::Dosya) acilanlar << a.hedef;
       return true;
     });
     SahteMesajGosterici mesaj;
@@ -386,7 +387,7 @@ class TstBelgePencereleri : public QObject {
     QVERIFY(mesaj.Son().metin.startsWith(QStringLiteral("Belge kaydedilemedi")));
     QCOMPARE(acilanlar.size(), 1);
     QVERIFY(QDir(belgeler.Yol()).entryList(QDir::Files).isEmpty());
-    BelgeAciciKur(nullptr);
+    DisAciciKur(onceki);
   }
 
   void DosyaAdlari_data() {
@@ -398,6 +399,15 @@ class TstBelgePencereleri : public QObject {
     QTest::newRow("ters bolu") << "a\\b.pdf" << false;
     QTest::newRow("gizli") << ".bashrc" << false;
     QTest::newRow("bos") << "" << false;
+    QTest::newRow("nokta") << "." << false;
+    QTest::newRow("iki nokta") << ".." << false;
+    QTest::newRow("nokta sonu") << "rapor.pdf." << false;
+    QTest::newRow("bosluk sonu") << "rapor.pdf " << false;
+    QTest::newRow("denetim") << QString("rapor\x01.pdf") << false;
+    QTest::newRow("yeni satir") << "rapor\n.pdf" << false;
+    QTest::newRow("turkce") << "Şubat raporu ğüı.pdf" << true;
+    QTest::newRow("255 bayt") << QString(251, QLatin1Char('a')) + ".pdf" << true;
+    QTest::newRow("256 bayt") << QString(252, QLatin1Char('a')) + ".pdf" << false;
   }
   void DosyaAdlari() {
     QFETCH(QString, ad);

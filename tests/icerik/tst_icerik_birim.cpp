@@ -8,7 +8,7 @@
 #include <QtTest>
 
 #include "desk/mailformu.h"
-#include "mainwindow/belgekaydet.h"
+#include "session/belgekaydet.h"
 #include "mainwindow/sayfa_dosya.h"
 #include "mainwindow/sayfa_odeme.h"
 #include "platform/core/hexmetin.h"
@@ -101,7 +101,7 @@ class TstIcerikBirim : public QObject {
     QVERIFY(ad.toUtf8().size() <= 255);
     QVERIFY(ad.endsWith(QStringLiteral(".pdf")));
     QTemporaryDir d;
-    const TBelgeKaydi k = BelgeKaydet(d.path(), ad, "x");
+    const TBelgeKaydi k = BelgeKaydet(d.path(), ad, "x", TVarOlanDosya::Koru);
     QVERIFY2(k.tamam, qPrintable(k.hata));
   }
 
@@ -114,15 +114,38 @@ class TstIcerikBirim : public QObject {
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write("kullanicinin");
     f.close();
-    TBelgeKaydi k = BelgeKaydet(d.path(), QStringLiteral("a.pdf"), "yeni");
+    TBelgeKaydi k = BelgeKaydet(d.path(), QStringLiteral("a.pdf"), "yeni", TVarOlanDosya::Koru);
     QVERIFY(k.tamam);
     QCOMPARE(k.yol, d.filePath(QStringLiteral("a (2).pdf")));
     QCOMPARE(Dosya(yol), QByteArray("kullanicinin"));
     QCOMPARE(Dosya(k.yol), QByteArray("yeni"));
-    k = BelgeKaydet(d.path(), QStringLiteral("a.pdf"), "yeni");
+    k = BelgeKaydet(d.path(), QStringLiteral("a.pdf"), "yeni", TVarOlanDosya::Koru);
     QCOMPARE(k.yol, d.filePath(QStringLiteral("a (2).pdf")));
-    QVERIFY(!BelgeKaydet(d.path(), QStringLiteral("../a.pdf"), "x").tamam);
+    QVERIFY(!BelgeKaydet(d.path(), QStringLiteral("../a.pdf"), "x", TVarOlanDosya::Koru).tamam);
     QCOMPARE(QDir(d.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);  // no temporary file left
+  }
+
+  // The window's own name replaces the file there once the new copy is whole; a link in its
+  // place is replaced too, never written through to where it points.
+  void kayitDegistirir() {
+    QTemporaryDir d, disari;
+    const QString hedef = disari.filePath(QStringLiteral("hedef"));
+    QFile h(hedef);
+    QVERIFY(h.open(QIODevice::WriteOnly));
+    h.write("dokunulmaz");
+    h.close();
+    QVERIFY(QFile::link(hedef, d.filePath(QStringLiteral("r.pdf"))));
+    TBelgeKaydi k = BelgeKaydet(d.path(), QStringLiteral("r.pdf"), "bir", TVarOlanDosya::Degistir);
+    QVERIFY2(k.tamam, qPrintable(k.hata));
+    QCOMPARE(k.yol, d.filePath(QStringLiteral("r.pdf")));
+    QVERIFY(!QFileInfo(k.yol).isSymLink());
+    QCOMPARE(Dosya(hedef), QByteArray("dokunulmaz"));
+    k = BelgeKaydet(d.path(), QStringLiteral("r.pdf"), "iki", TVarOlanDosya::Degistir);
+    QCOMPARE(Dosya(k.yol), QByteArray("iki"));
+    k = BelgeKaydet(d.path(), QStringLiteral("../r.pdf"), "x", TVarOlanDosya::Degistir);
+    QVERIFY(!k.tamam);
+    QCOMPARE(k.hata, QStringLiteral("Belge kaydedilemedi: \"../r.pdf\" geçerli bir dosya adı değil."));
+    QCOMPARE(QDir(d.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("r.pdf")});
   }
 
   void virgulluMetin_data() {

@@ -18,7 +18,7 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "desk/belgeac.h"
+#include "session/disacici.h"
 #include "desk/raporformu.h"
 #include "desk/seccariu.h"
 #include "desk/tarihsecu.h"
@@ -109,13 +109,13 @@ class SecCariTesti : public QObject, TPencereOrtami {
     dirs.write(QStringLiteral("XDG_DOCUMENTS_DIR=\"%1\"\n").arg(belgeler.path()).toUtf8());
     dirs.close();
     QCOMPARE(BelgelerKlasoru(), QDir::cleanPath(belgeler.path()));
-    BelgeAciciKur([this](const QString& yol) {
-      acilanlar << yol;
+    DisAciciKur([this](const TDisAcma& a) {
+      if (a.tur == TDisAcma::Dosya) acilanlar << a.hedef;
       return true;
     });
   }
   void cleanupTestCase() {
-    BelgeAciciKur(nullptr);
+    DisAciciKur(nullptr);
     OrtamBirak();
   }
   void init() {
@@ -372,6 +372,25 @@ class SecCariTesti : public QObject, TPencereOrtami {
     }
     QVERIFY(acilanlar.isEmpty());
     QVERIFY(sahte.Kutular().isEmpty());
+  }
+
+  // A report that came but cannot be written (a folder in its place): a Turkish message, nothing
+  // opened.
+  void raporYazilamaz() {
+    SahteMesajGosterici sahte;
+    auto d = Masa();
+    const QString yol = belgeler.path() + QStringLiteral("/rapor6.pdf");
+    QFile::remove(yol);
+    QVERIFY(QDir().mkpath(yol));
+    QSignalSpy bitti(d.get(), &Tseccari::RaporBitti);
+    TarihSeciciyiCevapla(QDate(2026, 11, 30), QDate(2026, 11, 30));
+    d->CariTopluAlacakVadeleri1->trigger();
+    QVERIFY(bitti.wait(30000));
+    QVERIFY(bitti.first().at(0).toString().isEmpty());
+    QVERIFY(acilanlar.isEmpty());
+    QCOMPARE(sahte.Son().tur, mtHata);
+    QVERIFY2(sahte.Son().metin.startsWith(QStringLiteral("Belge kaydedilemedi: ")), qPrintable(sahte.Son().metin));
+    QVERIFY(QDir().rmdir(yol));
   }
 
   // The server refuses a seller's call for a customer of another seller with a clear text and
