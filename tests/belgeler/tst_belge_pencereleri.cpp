@@ -63,6 +63,7 @@ class TstBelgePencereleri : public QObject {
   TSQLConnection bag;
   TSonucBilgisi musteri;  // the demo customer (account type 0)
   TSonucBilgisi yetkili;  // the seller with price authority, working for his customer 5
+  TSQLConnection yetkiliBag;  // calling as that seller
 
   TSayfaBaglami Baglam(TSonucBilgisi& oturum) {
     TSayfaBaglami b;
@@ -80,6 +81,7 @@ class TstBelgePencereleri : public QObject {
     QVERIFY(stoksepet::OturumAl(sunucu, musteri));
     QVERIFY(stoksepet::OturumAl(sunucu, yetkili, QStringLiteral("DEMO-FIYATYETKILI")));
     yetkili.SetCARINO(5);
+    sunucu.Ayarla(yetkiliBag, QStringLiteral("DEMO-FIYATYETKILI"), QStringLiteral("FIYATYETKILI"));
   }
   void cleanupTestCase() { BaglantiAcBeklemeKur(nullptr); }
   void init() {
@@ -316,14 +318,15 @@ class TstBelgePencereleri : public QObject {
 
   void FiyatDegistirmeSifirStokVeMiktarGonderir() {
     SahteMesajGosterici mesaj;
-    Tbakiyesiparisler w(nullptr, &bag, &yetkili);
+    Tbakiyesiparisler w(nullptr, &yetkiliBag, &yetkili);
     w.GorunumUygula(BakiyeGorunumu(TBakiyeAcilisi::Menu, yetkili.MusteriTipi()));
     QVERIFY(w.F1->isVisible());
-    if (!w.BakiyeAlalim() || w.bakiyesepet->RecordCount() == 0)
-      QSKIP("the demo data has no open balance for the price-authorised seller's customer");
+    QVERIFY(w.BakiyeAlalim());
+    QVERIFY(w.bakiyesepet->RecordCount() > 0);
     w.cxGrid2->SetOdakSatiri(0);
     TClientDataSet& b = *w.bakiyesepet;
     const double miktar = b.FloatAt(0, b.FieldByName(QStringLiteral("MIKTAR"))->Index());
+    const int stokharNo = b.IntAt(0, b.FieldByName(QStringLiteral("STOKHAR_NO"))->Index());
     ModalCevapla<Tfiyatdegistir>([](Tfiyatdegistir* d) {
       d->_fiyat->DegerAta(123.45);
       d->_iskonto->DegerAta(10);
@@ -339,6 +342,13 @@ class TstBelgePencereleri : public QObject {
     QCOMPARE(c[8].toDouble(), 10.0);
     QCOMPARE(mesaj.Son().metin, QStringLiteral("Fiyat Değiştirildi !"));
     QCOMPARE(mesaj.Son().tur, mtBilgi);
+    // The reloaded list shows the line with its new price and rate.
+    int satir = -1;
+    for (int r = 0; r < b.RecordCount() && satir < 0; ++r)
+      if (b.IntAt(r, b.FieldByName(QStringLiteral("STOKHAR_NO"))->Index()) == stokharNo) satir = r;
+    QVERIFY(satir >= 0);
+    QCOMPARE(b.FloatAt(satir, b.FieldByName(QStringLiteral("BIRIMFIYAT"))->Index()), 123.45);
+    QCOMPARE(b.FloatAt(satir, b.FieldByName(QStringLiteral("INDIRIMORANI1"))->Index()), 10.0);
   }
 
   void BakiyeDipOdakla() {
