@@ -111,16 +111,9 @@ Tayrinti_fatura::Tayrinti_fatura(QWidget* AOwner) : QDialog(AOwner) {
   alt = new TClientDataSet(this);
   alt->setObjectName(QStringLiteral("alt"));
 
-  auto* dikey = new QVBoxLayout(this);
-  dikey->setContentsMargins(0, 0, 0, 0);
-  dikey->setSpacing(0);
-  cxGrid1 = new TVeriIzgarasi(this);
-  cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
-  BelgeIzgarasiKur(*cxGrid1);
-  KolonlariKur(*cxGrid1, QStringLiteral("cxGrid1DBTableView1"), kFaturaKolonlari);
+  QVBoxLayout* dikey = nullptr;
+  cxGrid1 = BelgeIzgarasiEkle(this, dikey, "cxGrid1", QStringLiteral("cxGrid1DBTableView1"), kFaturaKolonlari, fatura);
   cxGrid1->SetOtomatikGenislik(true);  // every column within the window's width
-  cxGrid1->SetVeriSeti(fatura);
-  dikey->addWidget(cxGrid1, 1);
 
   auto* alt_ = new QWidget(this);
   alt_->setObjectName(QStringLiteral("Panel1"));

@@ -19,16 +19,10 @@ Tayrinti_siparis::Tayrinti_siparis(QWidget* AOwner)
   sepet = new TClientDataSet(this);
   sepet->setObjectName(QStringLiteral("sepet"));
 
-  auto* dikey = new QVBoxLayout(this);
-  dikey->setContentsMargins(0, 0, 0, 0);
-  dikey->setSpacing(0);
-  cxGrid2 = new TVeriIzgarasi(this);
-  cxGrid2->setObjectName(QStringLiteral("cxGrid2"));
-  BelgeIzgarasiKur(*cxGrid2);
-  KolonlariKur(*cxGrid2, QStringLiteral("cxGridDBTableView1"), SiparisSatirKolonlari(TSatirPenceresi::Siparis));
-  cxGrid2->SetVeriSeti(sepet);
+  QVBoxLayout* dikey = nullptr;
+  cxGrid2 = BelgeIzgarasiEkle(this, dikey, "cxGrid2", QStringLiteral("cxGridDBTableView1"),
+                              SiparisSatirKolonlari(TSatirPenceresi::Siparis), sepet);
   cxGrid2->installEventFilter(this);
-  dikey->addWidget(cxGrid2, 1);
 
   Panel1 = new TSiparisDipPaneli(this);
   dikey->addWidget(Panel1);

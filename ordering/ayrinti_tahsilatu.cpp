@@ -45,29 +45,15 @@ Tayrinti_tahsilat::Tayrinti_tahsilat(QWidget* AOwner) : QDialog(AOwner) {
   TAH = new TClientDataSet(this);
   TAH->setObjectName(QStringLiteral("TAH"));
 
-  auto* dikey = new QVBoxLayout(this);
-  dikey->setContentsMargins(0, 0, 0, 0);
-  dikey->setSpacing(0);
-  cxGrid1 = new TVeriIzgarasi(this);
-  cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
-  BelgeIzgarasiKur(*cxGrid1);
-  KolonlariKur(*cxGrid1, QStringLiteral("cxGrid1DBTableView1"), kTahsilatKolonlari);
+  QVBoxLayout* dikey = nullptr;
+  cxGrid1 = BelgeIzgarasiEkle(this, dikey, "cxGrid1", QStringLiteral("cxGrid1DBTableView1"), kTahsilatKolonlari, TAH);
   cxGrid1->SetOtomatikGenislik(true);
-  cxGrid1->SetVeriSeti(TAH);
-  dikey->addWidget(cxGrid1, 1);
 
-  auto* alt = new QWidget(this);
-  alt->setObjectName(QStringLiteral("Panel1"));
-  auto* yatay = new QHBoxLayout(alt);
-  yatay->setContentsMargins(4, 4, 4, 4);
+  QWidget* alt = ExcelKapatSeridi(this, Button2, Kapat, "Kapat");
   belgeyaz = AltDugme(alt, QStringLiteral("PDF Al"), "belgeyaz", QStyle::SP_FileIcon);
   belgeyaz->setVisible(false);
-  yatay->addWidget(belgeyaz);
-  yatay->addStretch(1);
-  Button2 = AltDugme(alt, QStringLiteral("Excel Kaydet"), "Button2", QStyle::SP_DialogSaveButton);
-  Kapat = AltDugme(alt, QStringLiteral("Kapat"), "Kapat", QStyle::SP_DialogCloseButton);
-  yatay->addWidget(Button2);
-  yatay->addWidget(Kapat);
+  static_cast<QHBoxLayout*>(alt->layout())->insertWidget(0, belgeyaz);
+  setTabOrder(cxGrid1, belgeyaz);  // the keys go left to right along the row
   dikey->addWidget(alt);
   connect(Kapat, &QPushButton::clicked, this, [this] { KapatClick(); });
   connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });

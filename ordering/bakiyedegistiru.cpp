@@ -1,12 +1,9 @@
 #include "ordering/bakiyedegistiru.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 #include "platform/controls/tamsayispin.h"
 #include "ordering/belgekutulari.h"
@@ -14,18 +11,11 @@
 
 Tbakiyedegistir::Tbakiyedegistir(QWidget* AOwner)
     : QDialog(AOwner, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
-  setObjectName(QStringLiteral("bakiyedegistir"));
-  setWindowTitle(QStringLiteral("Bakiye Değiştir"));
-  resize(545, 320);
-
-  auto* dikey = new QVBoxLayout(this);
-  auto* izgara = new QGridLayout;
-  izgara->setHorizontalSpacing(10);
-  izgara->setVerticalSpacing(6);
+  QGridLayout* izgara =
+      DegistirPenceresiKur(this, "bakiyedegistir", QStringLiteral("Bakiye Değiştir"), 545, 320, 6, Button1, Button2);
   int satir = 0;
   auto ekle = [&](const char* baslik, QLabel*& deger, const char* ad) {
-    auto* b = new QLabel(QString::fromUtf8(baslik), this);
-    b->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QLabel* b = BaslikEtiketi(this, baslik);
     deger = new QLabel(this);
     deger->setObjectName(QLatin1String(ad));
     deger->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -45,18 +35,11 @@ Tbakiyedegistir::Tbakiyedegistir(QWidget* AOwner)
   Label8 = ekle("Elimizde:", elimizde, "elimizde");
   Label8->setObjectName(QStringLiteral("Label8"));
   ekle("Eski bakiye:", eskibakiye, "eskibakiye");
-  auto* yeni = new QLabel(QStringLiteral("Yeni bakiye:"), this);
-  yeni->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   adet = new TTamSayiSpin(1, 1000, 1, this);
   adet->setObjectName(QStringLiteral("adet"));
   adet->setMinimumWidth(120);
-  izgara->addWidget(yeni, satir, 0);
+  izgara->addWidget(BaslikEtiketi(this, "Yeni bakiye:"), satir, 0);
   izgara->addWidget(adet, satir, 1, Qt::AlignLeft);
-  izgara->setColumnStretch(1, 1);
-  dikey->addLayout(izgara);
-  dikey->addStretch(1);
-
-  dikey->addLayout(DegistirVazgecDugmeleri(this, Button1, Button2));
 
   adet->installEventFilter(this);
   if (QLineEdit* e = adet->findChild<QLineEdit*>()) e->installEventFilter(this);

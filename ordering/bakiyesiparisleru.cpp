@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "mainwindow/sayfabaglami.h"
 #include "ordering/bakiyedegistiru.h"
@@ -77,6 +78,13 @@ TBakiyeSatiri SatirOku(const TClientDataSet& ds, int satir) {
   return b;
 }
 
+// The line of the focused row; none when no row is focused or the list is not loaded.
+std::optional<TBakiyeSatiri> OdakBakiyesi(const TVeriIzgarasi& izgara, const TClientDataSet& ds) {
+  const int satir = izgara.OdakSatiri();
+  if (satir < 0 || !ds.Active()) return std::nullopt;
+  return SatirOku(ds, satir);
+}
+
 }  // namespace
 
 TBakiyeGorunumu BakiyeGorunumu(TBakiyeAcilisi acilis, int musteriTipi) {
@@ -107,16 +115,10 @@ Tbakiyesiparisler::Tbakiyesiparisler(QWidget* AOwner, TSQLConnection* bagim_, TS
   bakiyesepet = new TClientDataSet(this);
   bakiyesepet->setObjectName(QStringLiteral("bakiyesepet"));
 
-  auto* dikey = new QVBoxLayout(this);
-  dikey->setContentsMargins(0, 0, 0, 0);
-  dikey->setSpacing(0);
-  cxGrid2 = new TVeriIzgarasi(this);
-  cxGrid2->setObjectName(QStringLiteral("cxGrid2"));
-  BelgeIzgarasiKur(*cxGrid2);
-  KolonlariKur(*cxGrid2, QStringLiteral("cxGridDBTableView1"), SiparisSatirKolonlari(TSatirPenceresi::Bakiyeler));
-  cxGrid2->SetVeriSeti(bakiyesepet);
+  QVBoxLayout* dikey = nullptr;
+  cxGrid2 = BelgeIzgarasiEkle(this, dikey, "cxGrid2", QStringLiteral("cxGridDBTableView1"),
+                              SiparisSatirKolonlari(TSatirPenceresi::Bakiyeler), bakiyesepet);
   cxGrid2->installEventFilter(this);
-  dikey->addWidget(cxGrid2, 1);
 
   Panel2 = new QWidget(this);
   Panel2->setObjectName(QStringLiteral("Panel2"));
@@ -250,7 +252,8 @@ void Tbakiyesiparisler::OdakDegisti(int satir) {
 
 // ------------------------------------------------------------------ commands
 
-int Tbakiyesiparisler::BakiyeYaz(const std::function<int(TServerMethods1Client&)>& yaz) {
+void Tbakiyesiparisler::BakiyeYaz(const std::function<int(TServerMethods1Client&)>& yaz, const QString& yapildi,
+                                  const QString& yapilamadi) {
   TSayfaBaglami b;
   b.baglanti = bagim;
   b.oturum = bilgi;
@@ -258,13 +261,18 @@ int Tbakiyesiparisler::BakiyeYaz(const std::function<int(TServerMethods1Client&)
   int sonuc = 0;
   const TCagriSonucu c = SunucuCagir(b, [&](TServerMethods1Client& p) { sonuc = yaz(p); });
   BakiyeAlalim();
-  return c ? sonuc : -1;
+  // A refused or failed change is not reported as done; a failed call has had its message.
+  if (!c) return;
+  if (sonuc > 0 && !yapildi.isEmpty())
+    MesajGoster(yapildi, mtBilgi, {mbOK}, mbOK);
+  else if (sonuc == 0 && !yapilamadi.isEmpty())
+    MesajGoster(yapilamadi, mtHata, {mbOK}, mbOK);
 }
 
 void Tbakiyesiparisler::B1Click() {
-  const int satir = cxGrid2->OdakSatiri();
-  if (satir < 0 || !bakiyesepet->Active()) return;
-  const TBakiyeSatiri s = SatirOku(*bakiyesepet, satir);
+  const std::optional<TBakiyeSatiri> odak = OdakBakiyesi(*cxGrid2, *bakiyesepet);
+  if (!odak) return;
+  const TBakiyeSatiri& s = *odak;
   if (MesajGoster(QStringLiteral("Sipariş Bakiyesini Silmek İstiyor musunuz ?"), mtSoru, {mbYes, mbNo}, mbNo) != mrYes)
     return;
   BakiyeYaz([&](TServerMethods1Client& p) {
@@ -273,9 +281,9 @@ void Tbakiyesiparisler::B1Click() {
 }
 
 void Tbakiyesiparisler::B2Click() {
-  const int satir = cxGrid2->OdakSatiri();
-  if (satir < 0 || !bakiyesepet->Active()) return;
-  const TBakiyeSatiri s = SatirOku(*bakiyesepet, satir);
+  const std::optional<TBakiyeSatiri> odak = OdakBakiyesi(*cxGrid2, *bakiyesepet);
+  if (!odak) return;
+  const TBakiyeSatiri& s = *odak;
   if (MesajGoster(QStringLiteral("Sipariş Bakiyesini Değiştirmek İstiyor musunuz ?"), mtSoru, {mbYes, mbNo}, mbYes) !=
       mrYes)
     return;
@@ -293,34 +301,29 @@ void Tbakiyesiparisler::B2Click() {
   d.adet->DegerAta(1);
   if (d.exec() != mrOk) return;
   const int yeni = d.adet->Deger();
-  const int sonuc = BakiyeYaz([&](TServerMethods1Client& p) {
-    return p.BakiyeDegistir(OturumKopyasi(bilgi), s.stokno, s.sirano, s.stokharNo, yeni, yeni, s.barkod);
-  });
-  // A refused or failed change is not reported as done.
-  if (sonuc > 0)
-    MesajGoster(QStringLiteral("Bakiye Değiştirildi !"), mtBilgi, {mbOK}, mbOK);
-  else if (sonuc == 0)
-    MesajGoster(QStringLiteral("Bakiye Değiştirilemedi !"), mtHata, {mbOK}, mbOK);
+  BakiyeYaz(
+      [&](TServerMethods1Client& p) {
+        return p.BakiyeDegistir(OturumKopyasi(bilgi), s.stokno, s.sirano, s.stokharNo, yeni, yeni, s.barkod);
+      },
+      QStringLiteral("Bakiye Değiştirildi !"), QStringLiteral("Bakiye Değiştirilemedi !"));
 }
 
 void Tbakiyesiparisler::F1Click() {
-  const int satir = cxGrid2->OdakSatiri();
-  if (satir < 0 || !bakiyesepet->Active()) return;
-  const TBakiyeSatiri s = SatirOku(*bakiyesepet, satir);
+  const std::optional<TBakiyeSatiri> odak = OdakBakiyesi(*cxGrid2, *bakiyesepet);
+  if (!odak) return;
+  const TBakiyeSatiri& s = *odak;
   Tfiyatdegistir d(this);
   d._fiyat->DegerAta(s.birimFiyat);
   d._iskonto->DegerAta(s.indirim1);
   if (d.exec() != mrOk) return;
   const double fiyat = d.Fiyat();
   const double ind = d.Iskonto();
-  const int sonuc = BakiyeYaz([&](TServerMethods1Client& p) {
-    return p.BakiyeFiyatDegistir(OturumKopyasi(bilgi), 0, s.sirano, s.stokharNo, s.miktar, s.miktar, s.barkod, fiyat,
-                                 ind);
-  });
-  if (sonuc > 0)
-    MesajGoster(QStringLiteral("Fiyat Değiştirildi !"), mtBilgi, {mbOK}, mbOK);
-  else if (sonuc == 0)
-    MesajGoster(QStringLiteral("Fiyat Değiştirilemedi !"), mtHata, {mbOK}, mbOK);
+  BakiyeYaz(
+      [&](TServerMethods1Client& p) {
+        return p.BakiyeFiyatDegistir(OturumKopyasi(bilgi), 0, s.sirano, s.stokharNo, s.miktar, s.miktar, s.barkod,
+                                     fiyat, ind);
+      },
+      QStringLiteral("Fiyat Değiştirildi !"), QStringLiteral("Fiyat Değiştirilemedi !"));
 }
 
 void Tbakiyesiparisler::Button2Click() { ExcelKaydetDialogla(cxGrid2, this); }

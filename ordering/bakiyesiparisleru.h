@@ -92,9 +92,10 @@ class Tbakiyesiparisler : public QDialog {
   void BakiyeDipYaz();
   bool BakiyeDipGetir(int idno);
   void OdakDegisti(int satir);
-  // One write followed by the reload: the server's result, -1 when the call failed (its
-  // message shown).
-  int BakiyeYaz(const std::function<int(TServerMethods1Client&)>& yaz);
+  // One write followed by the reload; then, when given, yapildi for a result above 0 and
+  // yapilamadi for a refusal (0). A failed call shows its own message only.
+  void BakiyeYaz(const std::function<int(TServerMethods1Client&)>& yaz, const QString& yapildi = {},
+                 const QString& yapilamadi = {});
 
   bool gomulu_ = false;
   bool yukleniyor_ = false;

@@ -1,9 +1,7 @@
 #include "ordering/belgekutulari.h"
-#include "session/utils.h"
-
-#include <QDialog>
 
 #include <QApplication>
+#include <QDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -17,7 +15,29 @@
 
 #include "ordering/siparissatirlari.h"
 #include "platform/grid/izgara.h"
+#include "platform/grid/kolontablosu.h"
 #include "session/baglantiu.h"
+#include "session/utils.h"
+
+TVeriIzgarasi* BelgeIzgarasiEkle(QDialog* pencere, QVBoxLayout*& dikey, const char* ad, const QString& gorunum,
+                                 std::span<const TKolonTanimi> kolonlar, TClientDataSet* veri) {
+  dikey = new QVBoxLayout(pencere);
+  dikey->setContentsMargins(0, 0, 0, 0);
+  dikey->setSpacing(0);
+  auto* izgara = new TVeriIzgarasi(pencere);
+  izgara->setObjectName(QLatin1String(ad));
+  BelgeIzgarasiKur(*izgara);
+  KolonlariKur(*izgara, gorunum, kolonlar);
+  izgara->SetVeriSeti(veri);
+  dikey->addWidget(izgara, 1);
+  return izgara;
+}
+
+QLabel* BaslikEtiketi(QWidget* ebeveyn, const char* metin) {
+  auto* b = new QLabel(QString::fromUtf8(metin), ebeveyn);
+  b->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  return b;
+}
 
 QGroupBox* BilgiKutusu(QWidget* ebeveyn, const QString& baslik, const std::vector<TBilgiSatiri>& satirlar,
                        bool tutarlar) {
@@ -28,8 +48,7 @@ QGroupBox* BilgiKutusu(QWidget* ebeveyn, const QString& baslik, const std::vecto
   izgara->setHorizontalSpacing(8);
   for (int r = 0; r < int(satirlar.size()); ++r) {
     const TBilgiSatiri& s = satirlar[std::size_t(r)];
-    auto* b = new QLabel(QString::fromUtf8(s.baslik), kutu);
-    b->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QLabel* b = BaslikEtiketi(kutu, s.baslik);
     auto* d = new QLabel(kutu);
     d->setObjectName(QLatin1String(s.ad));
     d->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -163,7 +182,32 @@ void BelgeIzgarasiKur(TVeriIzgarasi& izgara) {
   izgara.SetAltBilgiGoster(true);
 }
 
-QHBoxLayout* DegistirVazgecDugmeleri(QDialog* d, QPushButton*& Button1, QPushButton*& Button2) {
+QWidget* ExcelKapatSeridi(QWidget* ebeveyn, QPushButton*& Button2, QPushButton*& kapat, const char* kapatAdi) {
+  auto* alt = new QWidget(ebeveyn);
+  alt->setObjectName(QStringLiteral("Panel1"));
+  auto* yatay = new QHBoxLayout(alt);
+  yatay->setContentsMargins(4, 4, 4, 4);
+  yatay->addStretch(1);
+  Button2 = AltDugme(alt, QStringLiteral("Excel Kaydet"), "Button2", QStyle::SP_DialogSaveButton);
+  kapat = AltDugme(alt, QStringLiteral("Kapat"), kapatAdi, QStyle::SP_DialogCloseButton);
+  yatay->addWidget(Button2);
+  yatay->addWidget(kapat);
+  return alt;
+}
+
+QGridLayout* DegistirPenceresiKur(QDialog* d, const char* ad, const QString& baslik, int en, int boy, int satirAraligi,
+                                  QPushButton*& Button1, QPushButton*& Button2) {
+  d->setObjectName(QLatin1String(ad));
+  d->setWindowTitle(baslik);
+  d->resize(en, boy);
+  auto* dikey = new QVBoxLayout(d);
+  auto* izgara = new QGridLayout;
+  izgara->setHorizontalSpacing(10);
+  izgara->setVerticalSpacing(satirAraligi);
+  izgara->setColumnStretch(1, 1);
+  dikey->addLayout(izgara);
+  dikey->addStretch(1);
+
   auto* dugmeler = new QHBoxLayout;
   dugmeler->addStretch(1);
   Button1 = new QPushButton(QStringLiteral("Değiştir"), d);
@@ -177,5 +221,6 @@ QHBoxLayout* DegistirVazgecDugmeleri(QDialog* d, QPushButton*& Button1, QPushBut
   }
   QObject::connect(Button1, &QPushButton::clicked, d, [d] { d->done(mrOk); });
   QObject::connect(Button2, &QPushButton::clicked, d, [d] { d->done(mrCancel); });
-  return dugmeler;
+  dikey->addLayout(dugmeler);
+  return izgara;
 }

@@ -1,21 +1,36 @@
 #pragma once
-// The boxes under the grids of the document windows: a box of captions with their values
-// ("Sipariş Bilgileri", "Evrak Bilgileri", "Tutar"), and the order footer the order and
-// open-balances windows share (order facts, the two notes, the totals and the two buttons).
+// The parts the document windows are built of: the grid on top of each window, a box of
+// captions with their values ("Sipariş Bilgileri", "Evrak Bilgileri", "Tutar"), the order
+// footer the order and open-balances windows share (order facts, the two notes, the totals and
+// the two buttons), the bottom rows of buttons, and the frame of the balance edit dialogs.
 
-class QDialog;
-class QHBoxLayout;
 #include <QString>
+#include <QWidget>
+#include <span>
 #include <vector>
 
-#include <QWidget>
-
+class QDialog;
+class QGridLayout;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class QVBoxLayout;
+class TClientDataSet;
 class TSiparisDipAyrinti;
+class TVeriIzgarasi;
+struct TKolonTanimi;
 struct TSiparisToplamlari;
+
+// The grid a document window shows on top: the read-only document look (BelgeIzgarasiKur), the
+// columns kolonlar under the view name gorunum, bound to veri, as the stretching first row of
+// the window's margin-less column. dikey receives that column for the rows below the grid.
+TVeriIzgarasi* BelgeIzgarasiEkle(QDialog* pencere, QVBoxLayout*& dikey, const char* ad, const QString& gorunum,
+                                 std::span<const TKolonTanimi> kolonlar, TClientDataSet* veri);
+
+// A caption beside a value, right-aligned.
+QLabel* BaslikEtiketi(QWidget* ebeveyn, const char* metin);
 
 // One caption of a box and the label that shows its value (named ad).
 struct TBilgiSatiri {
@@ -34,10 +49,19 @@ QGroupBox* ToplamKutusu(QWidget* ebeveyn, QLabel*& aratoplaml, QLabel*& indiriml
                         QLabel*& geneltoplaml);
 
 // A push button of the windows' bottom row.
-// The "Değiştir" / "Vazgeç" row of the balance edit dialogs, right-aligned: Button1 closes the
-// dialog with OK, Button2 with cancel.
-QHBoxLayout* DegistirVazgecDugmeleri(QDialog* d, QPushButton*& Button1, QPushButton*& Button2);
 QPushButton* AltDugme(QWidget* ebeveyn, const QString& metin, const char* ad, int simge);
+
+// The bottom strip "Panel1" of a list window: "Excel Kaydet" (Button2) and the closing button
+// "Kapat" (named kapatAdi) at its right. The strip's layout is a QHBoxLayout; a window may put
+// more at its left.
+QWidget* ExcelKapatSeridi(QWidget* ebeveyn, QPushButton*& Button2, QPushButton*& kapat, const char* kapatAdi);
+
+// The frame of the balance edit dialogs: name, title and size of the tool window, a column
+// with the caption grid (returned, rows spaced by satirAraligi) above a stretch and the
+// right-aligned "Değiştir" / "Vazgeç" row: Button1 closes the dialog with OK, Button2 with
+// cancel.
+QGridLayout* DegistirPenceresiKur(QDialog* d, const char* ad, const QString& baslik, int en, int boy, int satirAraligi,
+                                  QPushButton*& Button1, QPushButton*& Button2);
 
 class TSiparisDipPaneli : public QWidget {
   Q_OBJECT
@@ -78,5 +102,4 @@ void EkranaSigdir(QWidget* pencere);
 
 // The read-only grid look every document window shares: 40-pixel rows and headers, header
 // filters, incremental search, a footer, no grouping.
-class TVeriIzgarasi;
 void BelgeIzgarasiKur(TVeriIzgarasi& izgara);

@@ -2,10 +2,7 @@
 
 #include <QEvent>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
 #include <cmath>
 
 #include "platform/controls/tutaredit.h"
@@ -17,20 +14,10 @@ double NetFiyatHesapla(double fiyat, double oran) { return oran > 0 ? fiyat - or
 
 Tfiyatdegistir::Tfiyatdegistir(QWidget* AOwner)
     : QDialog(AOwner, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
-  setObjectName(QStringLiteral("fiyatdegistir"));
-  setWindowTitle(QStringLiteral("Fiyat Değiştir"));
-  resize(432, 246);
+  QGridLayout* izgara =
+      DegistirPenceresiKur(this, "fiyatdegistir", QStringLiteral("Fiyat Değiştir"), 432, 246, 8, Button1, Button2);
   setSizeGripEnabled(true);
-
-  auto* dikey = new QVBoxLayout(this);
-  auto* izgara = new QGridLayout;
-  izgara->setHorizontalSpacing(10);
-  izgara->setVerticalSpacing(8);
-  auto baslik = [&](const char* metin, int satir) {
-    auto* b = new QLabel(QString::fromUtf8(metin), this);
-    b->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    izgara->addWidget(b, satir, 0);
-  };
+  auto baslik = [&](const char* metin, int satir) { izgara->addWidget(BaslikEtiketi(this, metin), satir, 0); };
   auto tutar = [&](const char* ad, int satir) {
     auto* e = new TTutarEdit(this);
     e->setObjectName(QLatin1String(ad));
@@ -57,11 +44,7 @@ Tfiyatdegistir::Tfiyatdegistir(QWidget* AOwner)
   LBLNET = deger("LBLNET", 2);
   baslik("KDV Dahil Fiyat:", 3);
   LABELKDV = deger("LABELKDV", 3);
-  izgara->setColumnStretch(1, 1);
-  dikey->addLayout(izgara);
-  dikey->addStretch(1);
-
-  dikey->addLayout(DegistirVazgecDugmeleri(this, Button1, Button2));
+  _fiyat->setFocus();  // the price takes the keys when the dialog opens
   // A rate above the highest goes back to it when the edit is left.
   connect(_iskonto, &QLineEdit::editingFinished, this, [this] {
     if (_iskonto->Deger() > EnYuksekIskonto) _iskonto->DegerAta(EnYuksekIskonto);

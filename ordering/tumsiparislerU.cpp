@@ -25,27 +25,11 @@ Ttumsiparisler::Ttumsiparisler(QWidget* AOwner) : QDialog(AOwner) {
   bakiyesepet = new TClientDataSet(this);
   bakiyesepet->setObjectName(QStringLiteral("bakiyesepet"));
 
-  auto* dikey = new QVBoxLayout(this);
-  dikey->setContentsMargins(0, 0, 0, 0);
-  dikey->setSpacing(0);
-  cxGrid1 = new TVeriIzgarasi(this);
-  cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
-  BelgeIzgarasiKur(*cxGrid1);
-  KolonlariKur(*cxGrid1, QStringLiteral("cxGridDBTableView1"), SiparisSatirKolonlari(TSatirPenceresi::Hareketler));
-  cxGrid1->SetVeriSeti(bakiyesepet);
+  QVBoxLayout* dikey = nullptr;
+  cxGrid1 = BelgeIzgarasiEkle(this, dikey, "cxGrid1", QStringLiteral("cxGridDBTableView1"),
+                              SiparisSatirKolonlari(TSatirPenceresi::Hareketler), bakiyesepet);
   cxGrid1->installEventFilter(this);
-  dikey->addWidget(cxGrid1, 1);
-
-  auto* alt = new QWidget(this);
-  alt->setObjectName(QStringLiteral("Panel1"));
-  auto* yatay = new QHBoxLayout(alt);
-  yatay->setContentsMargins(4, 4, 4, 4);
-  yatay->addStretch(1);
-  Button2 = AltDugme(alt, QStringLiteral("Excel Kaydet"), "Button2", QStyle::SP_DialogSaveButton);
-  Button1 = AltDugme(alt, QStringLiteral("Kapat"), "Button1", QStyle::SP_DialogCloseButton);
-  yatay->addWidget(Button2);
-  yatay->addWidget(Button1);
-  dikey->addWidget(alt);
+  dikey->addWidget(ExcelKapatSeridi(this, Button2, Button1, "Button1"));
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
   connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
 }
