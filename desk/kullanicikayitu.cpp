@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "desk/gonderkapat.h"
 #include "platform/rpc/dsbaglanti.h"
 #include "session/baglantiu.h"
 #include "session/mobilstokunit.h"
@@ -82,19 +83,7 @@ Tkullanicikayit::Tkullanicikayit(QWidget* AOwner) : QDialog(AOwner) {
   dikey->addLayout(firma);
   dikey->addStretch(1);
 
-  auto* alt = new QHBoxLayout;
-  Button2 = new QPushButton(QStringLiteral("Gönder"), this);
-  Button2->setObjectName(QStringLiteral("Button2"));
-  Button1 = new QPushButton(QStringLiteral("Kapat"), this);
-  Button1->setObjectName(QStringLiteral("Button1"));
-  for (QPushButton* b : {Button2, Button1}) {
-    b->setMinimumSize(120, 36);
-    b->setAutoDefault(false);
-  }
-  alt->addWidget(Button2);
-  alt->addStretch(1);
-  alt->addWidget(Button1);
-  dikey->addLayout(alt);
+  dikey->addLayout(GonderKapatDugmeleri(this, Button2, Button1));
   connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
   connect(Button1, &QPushButton::clicked, this, &Tkullanicikayit::Button1Click);
 }

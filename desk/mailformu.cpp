@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "desk/gonderkapat.h"
 #include "platform/rpc/dsbaglanti.h"
 #include "session/beklesinu.h"
 #include "session/mobilstokunit.h"
@@ -64,19 +65,7 @@ Tmailform::Tmailform(QWidget* AOwner) : QDialog(AOwner) {
   izgara->addWidget(konu, 1, 1);
   izgara->setRowStretch(1, 1);
   dikey->addLayout(izgara, 1);
-  auto* alt = new QHBoxLayout;
-  Button2 = new QPushButton(QStringLiteral("Gönder"), this);
-  Button2->setObjectName(QStringLiteral("Button2"));
-  Button1 = new QPushButton(QStringLiteral("Kapat"), this);
-  Button1->setObjectName(QStringLiteral("Button1"));
-  for (QPushButton* b : {Button2, Button1}) {
-    b->setMinimumSize(120, 36);
-    b->setAutoDefault(false);
-  }
-  alt->addWidget(Button2);
-  alt->addStretch(1);
-  alt->addWidget(Button1);
-  dikey->addLayout(alt);
+  dikey->addLayout(GonderKapatDugmeleri(this, Button2, Button1));
   connect(Button2, &QPushButton::clicked, this, &Tmailform::Button2Click);
   connect(Button1, &QPushButton::clicked, this, &Tmailform::Button1Click);
   baslik->setFocus();
