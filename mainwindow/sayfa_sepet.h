@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "mainwindow/sayfabaglami.h"
+#include "ordering/siparissatirlari.h"
 #include "session/utils.h"
 
 class QAction;
@@ -25,14 +26,9 @@ class TSepetYazici;
 class TVeriIzgarasi;
 struct TRolKurallari;
 
-// The totals of the selected lines, each running sum rounded to two decimals after every line.
-struct TSepetToplamlari {
-  double T = 0;  // "Toplam:"
-  double I = 0;  // "İndirim Toplam:"
-  double N = 0;  // "Ara Toplam:"
-  double V = 0;  // "Vergi:"
-  double G = 0;  // "Genel Toplam:"
-};
+// The totals of the selected lines, each running sum rounded to two decimals after every line;
+// the five amounts of a "Tutar" box, as the order windows have them.
+using TSepetToplamlari = TSiparisToplamlari;
 TSepetToplamlari SepetToplamlariniHesapla(const TClientDataSet& sepet);
 
 // What the order confirmation shows of a basket: its marked lines (by line number, with

@@ -133,13 +133,7 @@ Tayrinti_fatura::Tayrinti_fatura(QWidget* AOwner) : QDialog(AOwner) {
   GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
   GroupBox2->setMinimumWidth(300);
   yatay->addWidget(GroupBox2);
-  auto* dugmeler = new QVBoxLayout;
-  Kapat = AltDugme(alt_, QStringLiteral("Kapat"), "Kapat", QStyle::SP_DialogCloseButton);
-  Button2 = AltDugme(alt_, QStringLiteral("Excel Kaydet"), "Button2", QStyle::SP_DialogSaveButton);
-  dugmeler->addWidget(Kapat);
-  dugmeler->addWidget(Button2);
-  dugmeler->addStretch(1);
-  yatay->addLayout(dugmeler);
+  yatay->addLayout(KapatExcelSutunu(alt_, Kapat, "Kapat", Button2));
   dikey->addWidget(alt_);
   connect(Kapat, &QPushButton::clicked, this, [this] { KapatClick(); });
   connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });

@@ -131,13 +131,7 @@ TSiparisDipPaneli::TSiparisDipPaneli(QWidget* parent) : QWidget(parent) {
   GroupBox4->setObjectName(QStringLiteral("GroupBox4"));
   yatay->addWidget(GroupBox4, 2);
 
-  auto* dugmeler = new QVBoxLayout;
-  Button1 = AltDugme(this, QStringLiteral("Kapat"), "Button1", QStyle::SP_DialogCloseButton);
-  Button2 = AltDugme(this, QStringLiteral("Excel Kaydet"), "Button2", QStyle::SP_DialogSaveButton);
-  dugmeler->addWidget(Button1);
-  dugmeler->addWidget(Button2);
-  dugmeler->addStretch(1);
-  yatay->addLayout(dugmeler);
+  yatay->addLayout(KapatExcelSutunu(this, Button1, "Button1", Button2));
 }
 
 void TSiparisDipPaneli::ToplamlariYaz(const TSiparisToplamlari& t) {
@@ -180,6 +174,16 @@ void BelgeIzgarasiKur(TVeriIzgarasi& izgara) {
   izgara.SetFiltreDugmeleri(true);
   izgara.SetArtimliArama(true);
   izgara.SetAltBilgiGoster(true);
+}
+
+QVBoxLayout* KapatExcelSutunu(QWidget* ebeveyn, QPushButton*& kapat, const char* kapatAdi, QPushButton*& Button2) {
+  auto* dugmeler = new QVBoxLayout;
+  kapat = AltDugme(ebeveyn, QStringLiteral("Kapat"), kapatAdi, QStyle::SP_DialogCloseButton);
+  Button2 = AltDugme(ebeveyn, QStringLiteral("Excel Kaydet"), "Button2", QStyle::SP_DialogSaveButton);
+  dugmeler->addWidget(kapat);
+  dugmeler->addWidget(Button2);
+  dugmeler->addStretch(1);
+  return dugmeler;
 }
 
 QWidget* ExcelKapatSeridi(QWidget* ebeveyn, QPushButton*& Button2, QPushButton*& kapat, const char* kapatAdi) {

@@ -51,6 +51,10 @@ QGroupBox* ToplamKutusu(QWidget* ebeveyn, QLabel*& aratoplaml, QLabel*& indiriml
 // A push button of the windows' bottom row.
 QPushButton* AltDugme(QWidget* ebeveyn, const QString& metin, const char* ad, int simge);
 
+// The buttons at the right of a footer, top to bottom: the closing button "Kapat" (named
+// kapatAdi) and "Excel Kaydet" (Button2).
+QVBoxLayout* KapatExcelSutunu(QWidget* ebeveyn, QPushButton*& kapat, const char* kapatAdi, QPushButton*& Button2);
+
 // The bottom strip "Panel1" of a list window: "Excel Kaydet" (Button2) and the closing button
 // "Kapat" (named kapatAdi) at its right. The strip's layout is a QHBoxLayout; a window may put
 // more at its left.
