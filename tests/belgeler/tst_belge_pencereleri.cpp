@@ -19,6 +19,7 @@
 #include "platform/controls/tamsayispin.h"
 #include "platform/controls/tutaredit.h"
 #include "platform/grid/izgara.h"
+#include "platform/grid/izgarakolonu.h"
 #include "session/belgekaydet.h"
 #include "session/disacici.h"
 #include <QTcpServer>
@@ -374,6 +375,13 @@ class TstBelgePencereleri : public QObject {
     Tayrinti_tahsilat w;
     const int sirano = TahsilatGetir(Baglam(musteri), *w.TAH, 900001);
     QVERIFY(sirano > 0);
+    // Every column finds its field, the Turkish-named ones too, and shows its name as the caption.
+    for (int i = 0; i < w.cxGrid1->KolonSayisi(); ++i) {
+      const TIzgaraKolonu* k = w.cxGrid1->Kolon(i);
+      QVERIFY2(w.TAH->FindField(k->AlanAdi()), qPrintable(k->AlanAdi()));
+      QCOMPARE(k->Baslik(), k->AlanAdi());
+    }
+    QCOMPARE(w.cxGrid1->KolonBul(QStringLiteral("cxGrid1DBTableView1Turu"))->Baslik(), QStringLiteral("Türü"));
     w.con = &bag;
     w.sirano = sirano;
     const QString yol = belgeler.Yol() + QStringLiteral("/sanalposodeme%1.pdf").arg(sirano);
