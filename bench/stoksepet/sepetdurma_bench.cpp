@@ -1,19 +1,17 @@
 // The main thread's longest stall while the basket page talks to the server: a basket load, a
 // mark written and an order sent, against a normal server, a slow one (every call of the
-// operation delayed 2 s) and a dead one (killed). A 1 ms timer watches the main thread.
+// operation delayed 2 s) and a dead one (killed). A 1 ms timer watches the main thread, by the
+// wall clock and by the main thread's processor time (bench/ortak/durmaolcer.h).
 //
 //   QT_QPA_PLATFORM=offscreen sepetdurma_bench
 //
 // Goal: no stall over 50 ms in any case. The last line reads
-//   SONUC sepetdurma <case>_<operation>_ms=<longest stall> ... en_uzun_ms=<the longest of all>
+//   SONUC sepetdurma <case>_<operation>_ms=<longest stall> <case>_<operation>_islemci_ms=... en_uzun_ms=...
 
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QRadioButton>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 
 #include "ordering/ONAYSIPU.h"
 #include "ordering/secenekgrubu.h"
@@ -21,30 +19,12 @@
 #include "platform/controls/tamsayispin.h"
 #include "platform/grid/izgara.h"
 #include "tests/stoksepet/stoksepet_ortak.h"
+#include "bench/ortak/durmaolcer.h"
+#include "bench/ortak/sonuc.h"
 
 namespace {
 
 using namespace stoksepet;
-
-// The longest gap between two ticks of a 1 ms timer while is runs, in milliseconds.
-double EnUzunDurma(const std::function<void()>& is) {
-  double enUzun = 0;
-  QTimer nabiz;
-  nabiz.setTimerType(Qt::PreciseTimer);
-  nabiz.setInterval(1);
-  QElapsedTimer saat;
-  qint64 son = 0;
-  QObject::connect(&nabiz, &QTimer::timeout, [&] {
-    const qint64 simdi = saat.nsecsElapsed();
-    enUzun = std::max(enUzun, (simdi - son) / 1e6);
-    son = simdi;
-  });
-  saat.start();
-  nabiz.start();
-  is();
-  enUzun = std::max(enUzun, (saat.nsecsElapsed() - son) / 1e6);
-  return enUzun;
-}
 
 // Two lines in the basket, both marked.
 bool SatirlarEkle(Ortam& o) {
@@ -62,9 +42,12 @@ bool SatirlarEkle(Ortam& o) {
 
 int main(int argc, char** argv) {
   QApplication uyg(argc, argv);
-  QString sonuc = QStringLiteral("SONUC sepetdurma");
-  double enUzun = 0;
-  std::printf("%-10s %10s %10s %10s\n", "sunucu", "yukle_ms", "yaz_ms", "gonder_ms");
+  TSonucSatiri sonuc("sepetdurma");
+  // An idle 2 s wait watched the same way, before and after the work.
+  const TDurma bosOnce = TDurmaOlcer::Bosta();
+  double enUzun = 0, enUzunIslemci = 0;
+  std::printf("%-10s %10s %10s %10s %10s %10s %10s\n", "sunucu", "yukle_ms", "yaz_ms", "gonder_ms", "yukle_isl",
+              "yaz_isl", "gonder_isl");
   for (const char* durum : {"normal", "yavas", "olu"}) {
     Ortam o;
     if (!o.Kur() || !SatirlarEkle(o)) {
@@ -78,10 +61,10 @@ int main(int argc, char** argv) {
       if (yavas) o.sunucu.HataKur(QLatin1String(yontem), QStringLiteral("gecikme"), 2000);
     };
     hazirla("SepetVer2");
-    auto yukleIs = [&] { return EnUzunDurma([&] { s.SepetYukle(); }); };
+    auto yukleIs = [&] { return TDurmaOlcer::Olc([&] { s.SepetYukle(); }); };
     auto yazIs = [&] {
       hazirla("SepetSecimGuncelle");
-      return EnUzunDurma([&] {
+      return TDurmaOlcer::Olc([&] {
         s.cxGrid2->SetOdakSatiri(0);
         s.cxGrid2->SetOdakKolonu(s.cxGrid2->KolonBul(QStringLiteral("SEC")));
         s.cxGridDBTableView1DblClick();
@@ -90,7 +73,7 @@ int main(int argc, char** argv) {
     // Against a dead server the order is confirmed first, and the server dies as the dialog closes.
     auto gonderIs = [&] {
       hazirla("SiparisKaydetDravik");
-      return EnUzunDurma([&] {
+      return TDurmaOlcer::Olc([&] {
         ModalCevapla<TONAYSIP>([&](TONAYSIP* d) {
           d->boxkargo->Dugme(2)->click();
           d->Button1Click(0);
@@ -99,7 +82,7 @@ int main(int argc, char** argv) {
         s.Button1Click();
       });
     };
-    double yukle = 0, yaz = 0, gonder = 0;
+    TDurma yukle, yaz, gonder;
     if (olu) {
       gonder = gonderIs();
       yukle = yukleIs();
@@ -111,23 +94,24 @@ int main(int argc, char** argv) {
       s.Button4Click();
       gonder = gonderIs();
     }
-    std::printf("%-10s %10.1f %10.1f %10.1f   son mesaj: %s\n", durum, yukle, yaz, gonder,
+    std::printf("%-10s %10.1f %10.1f %10.1f %10.1f %10.1f %10.1f   son mesaj: %s\n", durum, yukle.ms, yaz.ms,
+                gonder.ms, yukle.islemciMs, yaz.islemciMs, gonder.islemciMs,
                 o.mesaj.Kutular().isEmpty() ? "-" : qPrintable(o.mesaj.Son().metin));
     std::fflush(stdout);
-    for (const auto& [ad, ms] : {std::pair{"yukle", yukle}, {"yaz", yaz}, {"gonder", gonder}}) {
-      sonuc += QStringLiteral(" %1_%2_ms=%3").arg(QLatin1String(durum), QLatin1String(ad)).arg(ms, 0, 'f', 1);
-      enUzun = std::max(enUzun, ms);
+    for (const auto& [ad, d] : {std::pair{"yukle", yukle}, {"yaz", yaz}, {"gonder", gonder}}) {
+      const std::string k = std::string(durum) + "_" + ad;
+      sonuc.Ekle(k + "_ms", d.ms).Ekle(k + "_islemci_ms", d.islemciMs);
+      enUzun = std::max(enUzun, d.ms);
+      enUzunIslemci = std::max(enUzunIslemci, d.islemciMs);
     }
   }
-  // The same watch over an idle 2 s wait: what the machine's scheduling alone costs.
-  const double bos = EnUzunDurma([] {
-    QEventLoop d;
-    QTimer::singleShot(2000, &d, &QEventLoop::quit);
-    d.exec();
-  });
-  std::printf("boşta 2 s bekleme: %.1f ms\n", bos);
-  sonuc += QStringLiteral(" bosta_ms=%1").arg(bos, 0, 'f', 1);
-  std::printf("hedef: ana iş parçacığı durması <= 50 ms\n");
-  std::printf("%s en_uzun_ms=%.1f\n", qPrintable(sonuc), enUzun);
+  const TDurma bosSonra = TDurmaOlcer::Bosta();
+  std::printf("boşta 2 s bekleme: önce %.1f ms (işlemci %.1f), sonra %.1f ms (işlemci %.1f)\n", bosOnce.ms,
+              bosOnce.islemciMs, bosSonra.ms, bosSonra.islemciMs);
+  std::printf("hedef: ana iş parçacığı durması <= 50 ms; en uzun %.1f ms, işlemci zamanıyla %.1f ms\n", enUzun,
+              enUzunIslemci);
+  sonuc.Ekle("bosta_once_ms", bosOnce.ms).Ekle("bosta_ms", bosSonra.ms).Ekle("bosta_islemci_ms", bosSonra.islemciMs);
+  sonuc.Ekle("en_uzun_ms", enUzun).Ekle("en_uzun_islemci_ms", enUzunIslemci).Ekle("hedef_ms", 50);
+  sonuc.Yaz();
   return 0;
 }

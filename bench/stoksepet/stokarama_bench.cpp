@@ -3,13 +3,14 @@
 // that time goes: the server's own time and the transfer (curl's clock, fetching the same answer
 // from the same server), the decode (PaketiYukle of that answer), the attach (the main thread's
 // hand-over: from the loaded set reaching the page's set to the caption written); and the main
-// thread's longest stall meanwhile, measured by a 1 ms timer.
+// thread's longest stall meanwhile, up to the new rows painted, measured by a 1 ms timer by the
+// wall clock and by the main thread's processor time (bench/ortak/durmaolcer.h).
 //
 //   QT_QPA_PLATFORM=offscreen stokarama_bench [--tekrar N] [--stoklar N (catalogue size, default 100000)]
 //                                              [--db PATH (a catalogue made before by dravik-server --stoklar N)]
 //
 // Goals: Enter -> grid within 300 ms for 100,000 stocks and 50 ms for about 10,000; no
-// main-thread stall over 50 ms. Medians of N runs (default 5); the stall is the longest of all.
+// main-thread stall over 50 ms. Medians of N runs (default 5); the stalls are the longest of all.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -36,6 +37,7 @@
 #include "session/proxim.h"
 #include "tests/ortak/sunucusureci.h"
 #include "bench/ortak/aramaolcum.h"
+#include "bench/ortak/durmaolcer.h"
 #include "bench/ortak/sonuc.h"
 #include "platform/core/paket.h"
 
@@ -46,11 +48,12 @@ using namespace aramaolcum;
 struct Olcum {
   double ms = 0;
   double baglamaMs = 0;  // from the page's set taking the loaded rows to the caption written
-  double enUzunDurma = 0;
+  double enUzunDurma = 0;    // wall clock
+  double enUzunIslemci = 0;  // the main thread's processor time
   int satir = 0;
 };
 
-// Enter in the search box; waits for the continuation; the 1 ms timer watches the main thread.
+// Enter in the search box; waits for the continuation; the main thread is watched meanwhile.
 Olcum Ara(TForm1& f, const QString& metin) {
   Olcum o;
   f.araedit->setText(metin);
@@ -64,23 +67,17 @@ Olcum Ara(TForm1& f, const QString& metin) {
   auto v = QObject::connect(f.stok, &TClientDataSet::DataChanged, [&] {
     if (teslim < 0) teslim = saat.nsecsElapsed();
   });
-  QTimer nabiz;
-  nabiz.setTimerType(Qt::PreciseTimer);
-  nabiz.setInterval(1);
-  qint64 son = 0;
-  QObject::connect(&nabiz, &QTimer::timeout, [&] {
-    const qint64 simdi = saat.nsecsElapsed();
-    o.enUzunDurma = std::max(o.enUzunDurma, (simdi - son) / 1e6);
-    son = simdi;
-  });
   saat.start();
-  nabiz.start();
-  QTest::keyClick(f.araedit, Qt::Key_Return);
-  while (!bitti) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-  o.ms = saat.nsecsElapsed() / 1e6;
-  const qint64 simdi = saat.nsecsElapsed();
-  o.enUzunDurma = std::max(o.enUzunDurma, (simdi - son) / 1e6);
-  nabiz.stop();
+  const TDurma d = TDurmaOlcer::Olc([&] {
+    QTest::keyClick(f.araedit, Qt::Key_Return);
+    while (!bitti) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    o.ms = saat.nsecsElapsed() / 1e6;
+    // The grid's first painting of the new rows belongs to the search too.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+  });
+  o.enUzunDurma = d.ms;
+  o.enUzunIslemci = d.islemciMs;
   QObject::disconnect(c);
   QObject::disconnect(v);
   o.satir = f.stok->RecordCount();
@@ -134,15 +131,16 @@ int main(int argc, char** argv) {
   for (const auto& [a, n] : sayilar) std::printf(" \"%s\"=%d", qPrintable(a), n);
   std::printf("\n");
 
-  std::printf("\n%-7s %-13s %7s | %8s %8s %8s %8s | %8s %8s | %8s\n", "hedef", "metin", "satır", "sunucu", "aktarım",
-              "çözme", "bağlama", "toplam", "curl", "durma");
-  std::printf("%-7s %-13s %7s | %8s %8s %8s %8s | %8s %8s | %8s\n", "", "", "", "ms", "ms", "ms", "ms", "ms", "ms", "ms");
+  std::printf("\n%-7s %-13s %7s | %8s %8s %8s %8s | %8s %8s | %8s %8s\n", "hedef", "metin", "satır", "sunucu", "aktarım",
+              "çözme", "bağlama", "toplam", "curl", "durma", "işlemci");
+  std::printf("%-7s %-13s %7s | %8s %8s %8s %8s | %8s %8s | %8s %8s\n", "", "", "", "ms", "ms", "ms", "ms", "ms", "ms", "ms",
+              "ms");
   TSonucSatiri sonuc("stokarama");
   std::printf("yük: %s", qPrintable(QString::fromLatin1([] {
                 QFile f(QStringLiteral("/proc/loadavg"));
                 return f.open(QIODevice::ReadOnly) ? f.readLine() : QByteArray("?\n");
               }())));
-  double enUzun = 0;
+  double enUzun = 0, enUzunIslemci = 0;
   std::vector<int> hedefler = {1000, 10000, 100000};
   while (hedefler.size() > 1 && hedefler.back() > stoklar) hedefler.pop_back();
   if (stoklar > hedefler.back()) hedefler.push_back(stoklar);  // the whole catalogue ("% %")
@@ -152,7 +150,7 @@ int main(int argc, char** argv) {
     AramaGovdesiYaz(govde, metin, f.sbilgi.get());
     cevap.open();
 
-    std::vector<double> enter, baglama, durma, curl, sunucuMs, aktarim, cozme;
+    std::vector<double> enter, baglama, durma, durmaIslemci, curl, sunucuMs, aktarim, cozme;
     int satir = 0;
     for (int t = 0; t < tekrar; ++t) {
       const Olcum o = Ara(f, metin);
@@ -160,6 +158,7 @@ int main(int argc, char** argv) {
       enter.push_back(o.ms);
       baglama.push_back(o.baglamaMs);
       durma.push_back(o.enUzunDurma);
+      durmaIslemci.push_back(o.enUzunIslemci);
       const CurlOlcumu c = CurlIleOlc(sunucu, govde.fileName(), t == 0 ? cevap.fileName() : QString());
       curl.push_back(c.toplamMs);
       sunucuMs.push_back(c.sunucuMs);
@@ -179,19 +178,24 @@ int main(int argc, char** argv) {
     }
     const double d = *std::max_element(durma.begin(), durma.end());
     enUzun = std::max(enUzun, d);
+    const double di = *std::max_element(durmaIslemci.begin(), durmaIslemci.end());
+    enUzunIslemci = std::max(enUzunIslemci, di);
     const double e = Ortanca(enter), b = Ortanca(baglama), c = Ortanca(curl), sm = Ortanca(sunucuMs),
                  a = Ortanca(aktarim), z = Ortanca(cozme);
-    std::printf("%-7d %-13s %7d | %8.1f %8.1f %8.1f %8.1f | %8.1f %8.1f | %8.1f\n", hedef,
-                qPrintable(u'"' + metin + u'"'), satir, sm, a, z, b, e, c, d);
+    std::printf("%-7d %-13s %7d | %8.1f %8.1f %8.1f %8.1f | %8.1f %8.1f | %8.1f %8.1f\n", hedef,
+                qPrintable(u'"' + metin + u'"'), satir, sm, a, z, b, e, c, d, di);
     std::fflush(stdout);
     const std::string k = "_" + std::to_string(hedef);
     sonuc.Ekle("satir" + k, satir).Ekle("sunucu" + k, sm).Ekle("aktarim" + k, a).Ekle("cozme" + k, z)
         .Ekle("baglama" + k, b).Ekle("toplam" + k, e).Ekle("curl" + k, c);
   }
-  std::printf("\nbaşlık: %s\n", qPrintable(f.sPageControl1->Baslik(0)));
+  const TDurma bos = TDurmaOlcer::Bosta();
+  std::printf("\nboşta 2 s bekleme: %.1f ms (işlemci %.1f)\n", bos.ms, bos.islemciMs);
+  std::printf("başlık: %s\n", qPrintable(f.sPageControl1->Baslik(0)));
   std::printf("hedef: enter->grid <= 300 ms (100.000), <= 50 ms (10.000), ana iş parçacığı durması <= 50 ms; "
-              "en uzun: %.1f ms\n", enUzun);
-  sonuc.Ekle("durma_enuzun", enUzun).Ekle("tekrar", tekrar).Ekle("stoklar", stoklar);
+              "en uzun: %.1f ms (işlemci zamanıyla %.1f ms)\n", enUzun, enUzunIslemci);
+  sonuc.Ekle("durma_enuzun", enUzun).Ekle("durma_islemci_enuzun", enUzunIslemci)
+      .Ekle("bosta_ms", bos.ms).Ekle("tekrar", tekrar).Ekle("stoklar", stoklar);
   sonuc.Ekle("hedef_toplam_100000", 300).Ekle("hedef_toplam_10000", 50).Ekle("hedef_durma", 50);
   sonuc.Yaz();
   return 0;
