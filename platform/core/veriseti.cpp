@@ -4,6 +4,8 @@
 #include <QDate>
 #include <QStringView>
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
 #include <condition_variable>
 #include <mutex>
@@ -793,6 +795,40 @@ bool TClientDataSet::IsNullAt(int row, int col) const {
   const Sutun& s = d->S(col);
   d->Satir(row);
   return s.Bos(row);
+}
+
+int TClientDataSet::DoluSayisi(int col) const {
+  const Sutun& s = d->S(col);
+  const std::size_t n = static_cast<std::size_t>(RecordCount());
+  const std::size_t tam = std::min(n / 64, s.bos.size());
+  std::size_t bos = 0;
+  for (std::size_t i = 0; i < tam; ++i) bos += static_cast<std::size_t>(std::popcount(s.bos[i]));
+  if (n % 64 && tam < s.bos.size()) bos += static_cast<std::size_t>(std::popcount(s.bos[tam] & ((std::uint64_t{1} << (n % 64)) - 1)));
+  return static_cast<int>(n - std::min(n, bos));
+}
+
+double TClientDataSet::Toplam(int col) const {
+  const Sutun& s = d->S(col);
+  const int n = RecordCount();
+  // Typed values are summed straight from their vector, row by row as FloatAt would give them.
+  const auto topla = [&](const auto& v) {
+    double t = 0;
+    for (int r = 0; r < n; ++r)
+      if (!s.Bos(r)) t += static_cast<double>(v[static_cast<std::size_t>(r)]);
+    return t;
+  };
+  switch (s.tur) {
+    case TFieldType::ftInteger: return topla(s.i32);
+    case TFieldType::ftLargeint: return topla(s.i64);
+    case TFieldType::ftBoolean: return topla(s.b);
+    case TFieldType::ftFloat:
+    case TFieldType::ftCurrency:
+    case TFieldType::ftBCD: return topla(s.f);
+    default: break;
+  }
+  double t = 0;
+  for (int r = 0; r < n; ++r) t += FloatAt(r, col);
+  return t;
 }
 
 qint64 TClientDataSet::IntAt(int row, int col) const {

@@ -121,6 +121,10 @@ class TClientDataSet : public QObject {
   std::string_view Utf8At(int row, int col) const;  // text and blob bytes as held ("" otherwise); valid until the next change
   QVariant ValueAt(int row, int col) const;
   QString DisplayTextAt(int row, int col) const;
+  // Cells of the column that are not null, over every row (read from the null bits, 64 at a time).
+  int DoluSayisi(int col) const;
+  // The sum of the column over every row as FloatAt reads the cells (a null cell counts 0).
+  double Toplam(int col) const;
 
   // --- building (packet decoder, tests, server side)
   void ClearFields();                                       // closed, no fields, no rows (memory freed here)

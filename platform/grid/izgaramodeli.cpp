@@ -135,18 +135,28 @@ void TIzgaraModeli::OzetleriHesapla() const {
   ozetKirli_ = false;
   ozetler_.assign(kolonlar_.size(), 0.0);
   if (!ds_ || !ds_->Active()) return;
-  std::vector<int> ozetKolonlari;
-  for (int c = 0; c < KolonSayisi(); ++c)
-    if (kolonlar_[std::size_t(c)]->AltOzet() != TOzetTuru::Yok) ozetKolonlari.push_back(c);
-  if (ozetKolonlari.empty()) return;
-  const int n = ds_->RecordCount();
-  for (int r : suzulmus_) {
-    if (r >= n) continue;  // rows dropped since the last rebuild (it follows)
-    for (int c : ozetKolonlari) {
-      if (kolonlar_[std::size_t(c)]->AltOzet() == TOzetTuru::Sayi) {
-        if (OzetSayilir(r, c)) ozetler_[std::size_t(c)] += 1;
+  OzetleriTopla(ds_->RecordCount(), birebir_ >= 0 ? nullptr : &suzulmus_);
+}
+
+// The footer over the rows shown: the listed rows, or (satirlar null) the data set's rows as they
+// are, summed by the data set column by column (a count from its null bits).
+void TIzgaraModeli::OzetleriTopla(int n, const std::vector<int>* satirlar) const {
+  for (int c = 0; c < KolonSayisi(); ++c) {
+    const TIzgaraKolonu* k = kolonlar_[std::size_t(c)].get();
+    const TOzetTuru tur = k->AltOzet();
+    if (tur == TOzetTuru::Yok) continue;
+    double& toplam = ozetler_[std::size_t(c)];
+    if (!satirlar) {
+      if (tur == TOzetTuru::Sayi) toplam = k->alanIndeksi < 0 ? n : ds_->DoluSayisi(k->alanIndeksi);
+      else if (k->alanIndeksi >= 0) toplam = ds_->Toplam(k->alanIndeksi);
+      continue;
+    }
+    for (int r : *satirlar) {
+      if (r >= n) continue;  // rows dropped since the last rebuild (it follows)
+      if (tur == TOzetTuru::Sayi) {
+        if (OzetSayilir(r, c)) toplam += 1;
       } else {
-        ozetler_[std::size_t(c)] += SayiAt(r, c);
+        toplam += SayiAt(r, c);
       }
     }
   }
@@ -192,12 +202,20 @@ void TIzgaraModeli::SatirlariKur() {
   grupSatirlari_.clear();
   gruplar_.clear();
   gorunen_.clear();
+  birebir_ = -1;
   TersHaritaGecersiz();
   const int nk = KolonSayisi();
   ozetler_.assign(std::size_t(nk), 0.0);
   ozetKirli_ = false;
   if (!ds_ || !ds_->Active()) return;
   const int n = ds_->RecordCount();
+  bool filtreVar = false;
+  for (auto it = filtreler_.cbegin(); it != filtreler_.cend(); ++it) filtreVar = filtreVar || it.key() < nk;
+  if (!filtreVar && (siraKolonu_ < 0 || siraKolonu_ >= nk) && (grupKolonu_ < 0 || grupKolonu_ >= nk)) {
+    birebir_ = n;
+    OzetleriTopla(n, nullptr);
+    return;
+  }
 
   std::vector<int> ozetKolonlari, grupOzetKolonlari;
   for (int c = 0; c < nk; ++c) {
@@ -329,13 +347,15 @@ void TIzgaraModeli::SatirlariKur() {
 // ---------------------------------------------------------------- rows
 
 int TIzgaraModeli::KaynakSatir(int g) const {
-  if (g < 0 || g >= int(gorunen_.size())) return -1;
+  if (g < 0 || g >= GorunenSayisi()) return -1;
+  if (birebir_ >= 0) return g;
   const int v = gorunen_[std::size_t(g)];
   return v >= 0 ? v : -1;
 }
 
 int TIzgaraModeli::GorunenSatir(int kaynak) const {
   if (!ds_ || kaynak < 0) return -1;
+  if (birebir_ >= 0) return kaynak < birebir_ ? kaynak : -1;
   if (grupKolonu_ < 0 && siraKolonu_ < 0 && filtreler_.isEmpty())
     return kaynak < int(gorunen_.size()) ? kaynak : -1;
   if (!tersGecerli_) {
@@ -348,19 +368,24 @@ int TIzgaraModeli::GorunenSatir(int kaynak) const {
 }
 
 TSatirTuru TIzgaraModeli::SatirTuru(int g) const {
-  if (g < 0 || g >= int(gorunen_.size())) return TSatirTuru::Veri;
+  if (birebir_ >= 0 || g < 0 || g >= int(gorunen_.size())) return TSatirTuru::Veri;
   const int v = gorunen_[std::size_t(g)];
   if (v >= 0) return TSatirTuru::Veri;
   return ((-v) % 2 == 1) ? TSatirTuru::GrupBasi : TSatirTuru::GrupSonu;
 }
 
 int TIzgaraModeli::GrupNo(int g) const {
-  if (g < 0 || g >= int(gorunen_.size())) return -1;
+  if (birebir_ >= 0 || g < 0 || g >= int(gorunen_.size())) return -1;
   const int v = gorunen_[std::size_t(g)];
   return v >= 0 ? -1 : (-v - 1) / 2;
 }
 
 std::vector<int> TIzgaraModeli::TumVeriSatirlari() const {
+  if (birebir_ >= 0) {
+    std::vector<int> hepsi(std::size_t(birebir_));
+    std::iota(hepsi.begin(), hepsi.end(), 0);
+    return hepsi;
+  }
   return grupKolonu_ >= 0 ? grupSatirlari_ : suzulmus_;
 }
 
@@ -575,7 +600,7 @@ QString TIzgaraModeli::GrupOzetMetni(int g, int kolon) const {
 // ---------------------------------------------------------------- search
 
 int TIzgaraModeli::AramaBul(int kolon, const QString& onek, int baslangic) const {
-  const int n = int(gorunen_.size());
+  const int n = GorunenSayisi();
   if (kolon < 0 || kolon >= KolonSayisi() || onek.isEmpty() || n == 0) return -1;
   const QString aranan = TurkceKucuk(onek);
   if (baslangic < 0 || baslangic >= n) baslangic = 0;
@@ -600,7 +625,7 @@ int TIzgaraModeli::AramaBul(int kolon, const QString& onek, int baslangic) const
 // ---------------------------------------------------------------- QAbstractItemModel
 
 int TIzgaraModeli::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : int(gorunen_.size());
+  return parent.isValid() ? 0 : GorunenSayisi();
 }
 
 int TIzgaraModeli::columnCount(const QModelIndex& parent) const {

@@ -1,7 +1,10 @@
 #pragma once
 // Table model of a data grid over a client data set. Cells are read straight from the data
 // set (TClientDataSet::...At); the model keeps only an index list of the rows it shows (after
-// the filter, the sort and the grouping) and the summaries.
+// the filter, the sort and the grouping) and the summaries. Without a filter, an order or
+// groups the rows shown are the data set's rows as they are: no list is built, and a footer
+// that counts is read from the data set's null bits, so attaching a large set costs next to
+// nothing on the main thread.
 
 #include <QAbstractTableModel>
 #include <QCollator>
@@ -51,7 +54,7 @@ class TIzgaraModeli : public QAbstractTableModel {
   int GorunenSatir(int kaynakSatir) const;  // -1 when filtered out or inside a collapsed group
   TSatirTuru SatirTuru(int gorunenSatir) const;
   int GrupNo(int gorunenSatir) const;
-  int VeriSatirSayisi() const { return int(suzulmus_.size()); }
+  int VeriSatirSayisi() const { return birebir_ >= 0 ? birebir_ : int(suzulmus_.size()); }
   // Data-set rows in the order shown with every group expanded (export).
   std::vector<int> TumVeriSatirlari() const;
 
@@ -123,6 +126,8 @@ class TIzgaraModeli : public QAbstractTableModel {
   bool OzetSayilir(int kaynakSatir, int kolon) const;
   QString OzetBicimle(int kolon, double deger, TOzetTuru tur) const;
   void TersHaritaGecersiz() { tersGecerli_ = false; }
+  int GorunenSayisi() const { return birebir_ >= 0 ? birebir_ : int(gorunen_.size()); }
+  void OzetleriTopla(int n, const std::vector<int>* satirlar) const;
 
   std::vector<std::unique_ptr<TIzgaraKolonu>> kolonlar_;
   QPointer<TClientDataSet> ds_;
@@ -140,6 +145,7 @@ class TIzgaraModeli : public QAbstractTableModel {
   std::vector<int> grupSatirlari_;  // data rows ordered by group
   std::vector<TGrup> gruplar_;
   std::vector<int> gorunen_;        // >= 0 data row; -(2g+1) group head, -(2g+2) group foot
+  int birebir_ = -1;                // >= 0: rows shown are the data set's 0..birebir_-1 (lists empty)
   mutable std::vector<double> ozetler_;
   mutable bool ozetKirli_ = false;
   mutable std::vector<int> ters_;   // data row -> shown row
