@@ -382,7 +382,7 @@ int TIzgaraModeli::GrupNo(int g) const {
 
 std::vector<int> TIzgaraModeli::TumVeriSatirlari() const {
   if (birebir_ >= 0) {
-    std::vector<int> hepsi(std::size_t(birebir_));
+    std::vector<int> hepsi(static_cast<std::size_t>(birebir_));
     std::iota(hepsi.begin(), hepsi.end(), 0);
     return hepsi;
   }

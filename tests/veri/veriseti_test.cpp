@@ -344,3 +344,39 @@ TEST(VeriSeti, IsciDoldururAnaIplikGosterir) {
 }
 
 }  // namespace
+
+// A column's count of filled cells and its sum are what reading every row gives, for each kind
+// of column, with nulls on both sides of the 64-row steps of the null bits and in the last,
+// partial step.
+TEST(VeriSeti, DoluSayisiVeToplamSatirSatirOkumaylaAyni) {
+  TClientDataSet ds;
+  const TFieldType turler[] = {TFieldType::ftInteger, TFieldType::ftLargeint, TFieldType::ftFloat,
+                               TFieldType::ftCurrency, TFieldType::ftBoolean, TFieldType::ftString,
+                               TFieldType::ftDateTime};
+  for (const TFieldType t : turler) ds.AddField(QStringLiteral("A%1").arg(int(t)), t, 20);
+  constexpr int kSatir = 130;
+  ds.AppendRows(kSatir);
+  const auto bos = [](int r) { return r == 0 || r == 63 || r == 64 || r == 127 || r == 129 || r % 7 == 3; };
+  for (int r = 0; r < kSatir; ++r) {
+    if (bos(r)) continue;
+    ds.SetIntAt(r, 0, r - 40);
+    ds.SetIntAt(r, 1, 5000000000LL + r);
+    ds.SetFloatAt(r, 2, r * 0.1);
+    ds.SetFloatAt(r, 3, 19.99);
+    ds.SetIntAt(r, 4, r % 2);
+    ds.SetTextAt(r, 5, QString::number(r * 1.5));
+    ds.SetFloatAt(r, 6, 45000 + r);
+  }
+  ds.Open();
+  for (int c = 0; c < ds.FieldCount(); ++c) {
+    SCOPED_TRACE(c);
+    int dolu = 0;
+    double toplam = 0;
+    for (int r = 0; r < kSatir; ++r) {
+      dolu += ds.IsNullAt(r, c) ? 0 : 1;
+      toplam += ds.FloatAt(r, c);
+    }
+    EXPECT_EQ(ds.DoluSayisi(c), dolu);
+    EXPECT_EQ(ds.Toplam(c), toplam);
+  }
+}
