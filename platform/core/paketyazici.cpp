@@ -49,10 +49,20 @@ char* Kacis(char* o, unsigned char c) {
 
 #if defined(__SSE2__)
 // 16 bytes at p when fewer belong to the text but all lie in the text's memory page (a read
-// there cannot fault); the address checker would count the extra bytes as an overflow.
-__attribute__((no_sanitize_address)) inline __m128i OnAltiBayt(const char* p) {
-  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-}
+// there cannot fault). The bytes after the text may belong to another block, freed or being
+// written by another thread: the memory and thread checkers rightly count such a read, so an
+// instrumented build copies the tail instead.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define DRAVIK_SAYFA_ICI_OKUMA 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define DRAVIK_SAYFA_ICI_OKUMA 0
+#endif
+#endif
+#ifndef DRAVIK_SAYFA_ICI_OKUMA
+#define DRAVIK_SAYFA_ICI_OKUMA 1
+#endif
+inline __m128i OnAltiBayt(const char* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
 #endif
 
 // s as a JSON string at o (room: 6 bytes per byte of s, plus 18): copied 16 bytes at a time up to
@@ -67,7 +77,7 @@ char* MetinYazHizli(char* o, std::string_view s) {
     __m128i b;
     if (kalan >= 16) {
       b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    } else if ((reinterpret_cast<std::uintptr_t>(p) & 4095) <= 4096 - 16) {
+    } else if (DRAVIK_SAYFA_ICI_OKUMA && (reinterpret_cast<std::uintptr_t>(p) & 4095) <= 4096 - 16) {
       b = OnAltiBayt(p);  // the bytes after the text are not used; the page is the text's own
     } else {
       alignas(16) char kuyruk[16] = {};
