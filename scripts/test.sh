@@ -24,9 +24,9 @@ ctest --test-dir build --output-on-failure -j "$JOBS" --timeout 900 || sonuc=1
 
 # Instrumented builds of the tests that cross threads or fill data sets (label "denetim"):
 # ThreadSanitizer, then AddressSanitizer with UndefinedBehaviorSanitizer. Each tree builds only
-# those tests; a sanitizer report ends the test with a failure. They run with DRAVIK_DENETIM=1
-# (each tree is a build of its own: about half an hour on two cores from a cold cache).
-if [ "${DRAVIK_DENETIM:-0}" = "1" ]; then
+# those tests; a sanitizer report ends its test with a failure, and so the command.
+# DRAVIK_DENETIM=0 leaves them out.
+if [ "${DRAVIK_DENETIM:-1}" != "0" ]; then
   for denetim in tsan:thread asan:address; do
     agac="build-${denetim%%:*}"
     cmake -S . -B "$agac" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDRAVIK_SANITIZE="${denetim#*:}"
