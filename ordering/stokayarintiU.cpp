@@ -195,7 +195,12 @@ Tstokayarinti::Tstokayarinti(QWidget* AOwner)
   adet->setFocus();
 }
 
-Tstokayarinti::~Tstokayarinti() { *kapandi_ = true; }
+Tstokayarinti::~Tstokayarinti() {
+  *kapandi_ = true;
+  // The children are destroyed after this object has stopped being a Tstokayarinti; the focus
+  // leaving the quantity then writes its text, which must not reach TutarHesapla any more.
+  for (QObject* c : findChildren<QObject*>()) c->disconnect(this);
+}
 
 void Tstokayarinti::done(int r) {
   // The opener reads the quantity's text and the price: OK closes only when both are what the

@@ -89,6 +89,7 @@ class TstIcerikIndirme : public QObject {
     b.baglanti = &bag;
     b.oturum = &oturum;
     b.pencere = &sayfa;
+    b.sayfa = &sayfa;  // the page's grid lives in it, as on the main window
     dosyalar = std::make_unique<TDosyaSayfasi>(b);
     dosyalar->SetKlasor(Klasor());
     onceki = DisAciciKur([this](const TDisAcma& a) {

@@ -17,10 +17,11 @@
 
 inline void MasayiCevapla(bool sec, int satir = 0, std::shared_ptr<int> secilen = {}, int liste = 0) {
   auto dene = std::make_shared<std::function<void()>>();
+  std::weak_ptr<std::function<void()>> zayif = dene;  // a strong one held by itself is never freed
   *dene = [=] {
     auto* d = qobject_cast<Tseccari*>(QApplication::activeModalWidget());
     if (!d) {
-      QTimer::singleShot(20, *dene);
+      if (auto s = zayif.lock()) QTimer::singleShot(20, [s] { (*s)(); });
       return;
     }
     if (!sec) {
@@ -34,5 +35,5 @@ inline void MasayiCevapla(bool sec, int satir = 0, std::shared_ptr<int> secilen 
     if (secilen) *secilen = int(d->CARILER->IntAt(satir, d->CARILER->FieldByName(QStringLiteral("CARINO"))->Index()));
     d->Button1->click();
   };
-  QTimer::singleShot(0, *dene);
+  QTimer::singleShot(0, [dene] { (*dene)(); });
 }
