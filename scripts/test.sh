@@ -25,9 +25,8 @@ ctest --test-dir build --output-on-failure -j "$JOBS" --timeout 900 || sonuc=1
 # Instrumented builds of the tests that cross threads or fill data sets (label "denetim"):
 # ThreadSanitizer, then AddressSanitizer with UndefinedBehaviorSanitizer. Each tree builds only
 # those tests; a sanitizer report ends its test with a failure, and so the command.
-# They run with DRAVIK_DENETIM=1: from a cold cache their two trees take longer to build than
-# the rest of the command.
-if [ "${DRAVIK_DENETIM:-0}" = "1" ]; then
+# DRAVIK_DENETIM=0 leaves them out.
+if [ "${DRAVIK_DENETIM:-1}" != "0" ]; then
   for denetim in tsan:thread asan:address; do
     agac="build-${denetim%%:*}"
     cmake -S . -B "$agac" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDRAVIK_SANITIZE="${denetim#*:}"
