@@ -10,7 +10,9 @@
 #include "platform/controls/gorunum.h"
 #include "platform/controls/mesajkutusu.h"
 #include "platform/controls/ceviriler.h"
+#include "platform/grid/excelkaydet.h"
 #include "session/programayarlari.h"
+#include "session/utils.h"
 
 namespace {
 bool Secenek(const QStringList& a, std::initializer_list<const char*> adlar) {
@@ -51,6 +53,7 @@ int main(int argc, char** argv) {
   if (!GorunumUygula()) std::fprintf(stderr, "Görünüm uygulanamadı; varsayılan görünümle devam ediliyor.\n");
   CevirileriYukle();
   MesajKutusuKur();
+  KayitKlasoruKur(&BelgelerKlasoru);  // save dialogs start in the documents folder
 
   TForm1 anaPencere;
   if (!anaPencere.FormCreate()) return 0;

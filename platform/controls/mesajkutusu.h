@@ -4,7 +4,7 @@
 
 #include <QMessageBox>
 
-#include "session/utils.h"
+#include "platform/core/mesaj.h"
 
 class TMesajKutusu : public QMessageBox {
   Q_OBJECT

@@ -4,16 +4,22 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStandardPaths>
 
 #include "platform/core/oletarih.h"
 #include "platform/grid/izgara.h"
 #include "platform/grid/xlsyazici.h"
-#include "session/utils.h"
+#include "platform/core/mesaj.h"
 
 namespace {
 KayitDialogu& Dialog() {
   static KayitDialogu d;
   return d;
+}
+
+std::function<QString()>& BaslangicKlasoru() {
+  static std::function<QString()> k;
+  return k;
 }
 
 // "Excel|*.xls*" in QFileDialog's form: "Excel (*.xls*)"
@@ -176,10 +182,18 @@ QString Yaz(TVeriIzgarasi* izgara, TIzgaraModeli* m, TClientDataSet* ds, const Q
 
 void KayitDialoguKur(KayitDialogu dialog) { Dialog() = std::move(dialog); }
 
+void KayitKlasoruKur(std::function<QString()> klasor) { BaslangicKlasoru() = std::move(klasor); }
+
+QString KayitKlasoru() {
+  if (BaslangicKlasoru()) return BaslangicKlasoru()();
+  const QString belgeler = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return QFileInfo(belgeler).isDir() ? belgeler : QDir::homePath();
+}
+
 QString KayitDosyasiSor(QWidget* sahip) {
   if (Dialog()) return Dialog()(sahip, ExcelFiltresi());
   // The dialog starts in the user's documents folder, not in the folder the program was started from.
-  return QFileDialog::getSaveFileName(sahip, QStringLiteral("Excel Kaydet"), BelgelerKlasoru(),
+  return QFileDialog::getSaveFileName(sahip, QStringLiteral("Excel Kaydet"), KayitKlasoru(),
                                       QtFiltresi(ExcelFiltresi()));
 }
 

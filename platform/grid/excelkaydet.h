@@ -26,5 +26,10 @@ using KayitDialogu = std::function<QString(QWidget* sahip, const QString& filtre
 void KayitDialoguKur(KayitDialogu dialog);  // nullptr: the QFileDialog of the system
 QString KayitDosyasiSor(QWidget* sahip);
 
+// Where the system's save dialog starts. The program installs its documents folder at start;
+// without one, the desktop's documents folder when it exists, else home.
+void KayitKlasoruKur(std::function<QString()> klasor);
+QString KayitKlasoru();
+
 // The whole button: asks for the file and writes it. Returns the written path or empty.
 QString ExcelKaydetDialogla(TVeriIzgarasi* izgara, QWidget* sahip);

@@ -105,6 +105,7 @@ class TestExcelKaydet : public QObject {
   void cleanup() {
     izgara.reset();
     KayitDialoguKur(nullptr);
+    KayitKlasoruKur(nullptr);
   }
 
   void yazilan_dosya_geri_okunur() {
@@ -250,6 +251,17 @@ class TestExcelKaydet : public QObject {
     QCOMPARE(ExcelKaydetDialogla(izgara.get(), nullptr), QString());
     QCOMPARE(cagri, 2);
     QVERIFY(sahte.Kutular().isEmpty());
+  }
+
+  // The save dialog starts where the program says (its documents folder), else in an existing
+  // folder of the desktop's: never in the folder the program was started from.
+  void kayit_klasoru() {
+    KayitKlasoruKur([this] { return Yol(QStringLiteral("belgeler")); });
+    QCOMPARE(KayitKlasoru(), Yol(QStringLiteral("belgeler")));
+    KayitKlasoruKur(nullptr);
+    const QString varsayilan = KayitKlasoru();
+    QVERIFY(QFileInfo(varsayilan).isDir());
+    QVERIFY(QDir(varsayilan) != QDir::current() || QDir::current() == QDir::home());
   }
 
   // More rows than one sheet holds, many distinct texts (shared-string continuation records)
