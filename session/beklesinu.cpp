@@ -1,16 +1,14 @@
 #include "session/beklesinu.h"
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QPointer>
 #include <QRunnable>
 #include <QThread>
 #include <QThreadPool>
-#include <condition_variable>
-#include <mutex>
 #include <cstdio>
 #include <exception>
 
+#include "platform/core/iplikteslim.h"
 #include "platform/core/teslim.h"
 
 namespace {
@@ -50,41 +48,6 @@ struct Gorev {
   }
 };
 
-// Receives one piece of work as a posted event in its thread and runs it there. The hand-off is
-// marked on the object's own address, which the receiving side knows before it reads anything
-// handed over (a closure posted through Qt would be read before any mark could be taken).
-class TTeslimAlici : public QObject {
- public:
-  explicit TTeslimAlici(std::function<void()> is) : is_(std::move(is)) {}
-  // On the sending thread: everything written so far goes with the event.
-  void Gonder() {
-    auto* olay = new QEvent(QEvent::User);
-    TeslimEt(this);
-    QCoreApplication::postEvent(this, olay);
-  }
-
- protected:
-  bool event(QEvent* e) override {
-    TeslimAl(this);
-    if (e->type() != QEvent::User) return QObject::event(e);
-    std::function<void()> is = std::move(is_);
-    is_ = nullptr;
-    try {
-      if (is) is();
-    } catch (const std::exception& h) {
-      std::fprintf(stderr, "Async: devam hatası: %s\n", h.what());
-    } catch (...) {
-      std::fprintf(stderr, "Async: devam hatası\n");
-    }
-    is = nullptr;
-    deleteLater();
-    return true;
-  }
-
- private:
-  std::function<void()> is_;
-};
-
 class TIsCalistirici : public QRunnable {
  public:
   TIsCalistirici(std::shared_ptr<Gorev> g, TTeslimAlici* alici) : gorev_(std::move(g)), alici_(alici) {
@@ -121,31 +84,4 @@ void TAwait::Baslat(QObject* sahip, bool sahipli, std::function<void()> devam) {
   g->sahipli = sahipli;
   auto* alici = new TTeslimAlici([g] { g->Bitir(); });  // affinity: the thread calling Await
   QThreadPool::globalInstance()->start(new TIsCalistirici(std::move(g), alici));
-}
-
-void IpligeGonder(QObject* hedef, std::function<void()> is) {
-  auto* alici = new TTeslimAlici(std::move(is));
-  if (hedef->thread() != QThread::currentThread()) alici->moveToThread(hedef->thread());
-  alici->Gonder();
-}
-
-void IpligeGonderBekle(QObject* hedef, std::function<void()> is) {
-  if (hedef->thread() == QThread::currentThread()) {
-    is();
-    return;
-  }
-  struct Bekleme {
-    std::mutex kilit;
-    std::condition_variable kosul;
-    bool bitti = false;
-  };
-  auto b = std::make_shared<Bekleme>();
-  IpligeGonder(hedef, [b, is = std::move(is)] {
-    is();
-    std::lock_guard<std::mutex> k(b->kilit);
-    b->bitti = true;
-    b->kosul.notify_all();
-  });
-  std::unique_lock<std::mutex> k(b->kilit);
-  b->kosul.wait(k, [&] { return b->bitti; });
 }

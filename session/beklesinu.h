@@ -13,6 +13,8 @@
 #include <functional>
 #include <memory>
 
+#include "platform/core/iplikteslim.h"  // IpligeGonder, IpligeGonderBekle
+
 class IAwait {
  public:
   virtual ~IAwait() = default;
@@ -33,10 +35,3 @@ class TAwait : public IAwait, public std::enable_shared_from_this<TAwait> {
 };
 
 std::shared_ptr<IAwait> Async(std::function<void()> is);
-
-// Runs is later in hedef's thread, through that thread's event loop (hedef must still exist when
-// this is called; is checks for itself whatever may be gone by the time it runs). Unlike a
-// queued invokeMethod, the hand-off is visible to a thread checker.
-void IpligeGonder(QObject* hedef, std::function<void()> is);
-// The same, and waits until it has run (runs it at once when called in hedef's thread).
-void IpligeGonderBekle(QObject* hedef, std::function<void()> is);

@@ -5,7 +5,7 @@
 #include <QThread>
 #include <cstdio>
 
-#include "platform/core/teslim.h"
+#include "platform/core/iplikteslim.h"
 
 namespace {
 
@@ -91,16 +91,6 @@ int MesajGoster(const QString& metin, int tur, TMsgDlgButtons butonlar, TMsgDlgB
   if (QThread::currentThread() == uyg->thread()) return g(istek);
   // From a worker: the box is shown by the main thread while this thread waits.
   int sonuc = DugmeSonucu(varsayilan);
-  // Both directions of the blocking call are marked for the thread checker (teslim.h).
-  TeslimEt(&sonuc);
-  QMetaObject::invokeMethod(
-      uyg,
-      [&] {
-        TeslimAl(&sonuc);
-        sonuc = g(istek);
-        TeslimEt(&sonuc);
-      },
-      Qt::BlockingQueuedConnection);
-  TeslimAl(&sonuc);
+  IpligeGonderBekle(uyg, [&] { sonuc = g(istek); });
   return sonuc;
 }
