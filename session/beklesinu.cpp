@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "platform/core/iscioncelik.h"
 #include "platform/core/teslim.h"
 
 namespace {
@@ -93,6 +94,7 @@ class TIsCalistirici : public QRunnable {
   }
   void run() override {
     TeslimAl(this);
+    IsciOnceliginiDusur();
     gorev_->Calistir();
     gorev_.reset();
     alici_->Gonder();
