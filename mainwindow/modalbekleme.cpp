@@ -10,6 +10,7 @@
 #include <exception>
 
 #include "platform/controls/mesgulgosterge.h"
+#include "platform/core/iscioncelik.h"
 
 namespace {
 
@@ -76,6 +77,7 @@ void ModalBekle(const std::function<void()>& is, TMesgulGosterge* mesgul) {
   }
   std::exception_ptr hata;
   QThread* isci = QThread::create([&] {
+    IsciOnceliginiDusur();  // the waiting window gets a core first
     try {
       is();
     } catch (...) {

@@ -25,6 +25,7 @@
 #include "mainwindow/sekmeciz.h"
 #include "mainwindow/sepetyazici.h"
 #include "ordering/ONAYSIPU.h"
+#include "platform/core/iscioncelik.h"
 #include "platform/core/paket.h"
 #include "platform/core/sayibicim.h"
 #include "platform/core/veriseti.h"
@@ -447,6 +448,7 @@ void TSepetSayfasi::CariBakiyeUyariBak() {
   auto sayac = uyariSayisi_;
   sayac->fetch_add(1);
   QThread* is = QThread::create([klon, carino, etiket, sayfa, sayac] {
+    IsciOnceliginiDusur();
     QString metin;
     // Silent: a failed connection leaves the label, an error of the call clears it.
     const TCagriSonucu c = BaglantidaCagir(

@@ -9,6 +9,7 @@
 #include <exception>
 
 #include "platform/core/iplikteslim.h"
+#include "platform/core/iscioncelik.h"
 #include "platform/core/teslim.h"
 
 namespace {
@@ -56,6 +57,7 @@ class TIsCalistirici : public QRunnable {
   }
   void run() override {
     TeslimAl(this);
+    IsciOnceliginiDusur();
     gorev_->Calistir();
     gorev_.reset();
     alici_->Gonder();

@@ -14,6 +14,7 @@
 #include <QThread>
 #include <QVBoxLayout>
 
+#include "platform/core/iscioncelik.h"
 #include "platform/core/sayibicim.h"
 #include "session/beklesinu.h"
 #include "session/girisformu.h"
@@ -120,6 +121,7 @@ void Tdosyaindir::Baslat() {
   const QString adres = adres_;
   auto dur = dur_;
   is_ = QThread::create([pencere, adres, dur] {
+    IsciOnceliginiDusur();
     auto anaIs = [pencere](auto f) {
       IpligeGonder(qApp, [pencere, f] {
         if (pencere) f(pencere.data());

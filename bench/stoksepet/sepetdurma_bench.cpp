@@ -5,8 +5,13 @@
 //
 //   QT_QPA_PLATFORM=offscreen sepetdurma_bench
 //
+// Each row also gives, of the longest wall gap, the time the main thread was ready but waited for
+// a core, and the longest gap of a thread that does nothing, watched at the same time (the
+// machine's own share: see bench/ortak/durmaolcer.h).
+//
 // Goal: no stall over 50 ms in any case. The last line reads
-//   SONUC sepetdurma <case>_<operation>_ms=<longest stall> <case>_<operation>_islemci_ms=... en_uzun_ms=...
+//   SONUC sepetdurma <case>_<operation>_ms=<longest stall> <case>_<operation>_islemci_ms=...
+//         <case>_<operation>_kuyruk_ms=... <case>_<operation>_bos_ms=... en_uzun_ms=... en_uzun_bos_ms=...
 
 #include <QRadioButton>
 #include <QTimer>
@@ -45,9 +50,13 @@ int main(int argc, char** argv) {
   TSonucSatiri sonuc("sepetdurma");
   // An idle 2 s wait watched the same way, before and after the work.
   const TDurma bosOnce = TDurmaOlcer::Bosta();
-  double enUzun = 0, enUzunIslemci = 0;
-  std::printf("%-10s %10s %10s %10s %10s %10s %10s\n", "sunucu", "yukle_ms", "yaz_ms", "gonder_ms", "yukle_isl",
-              "yaz_isl", "gonder_isl");
+  double enUzun = 0, enUzunIslemci = 0, enUzunBos = 0, enUzunBosIslemci = 0;
+  std::printf("%-8s %-7s %9s %11s %10s %9s %13s\n", "sunucu", "islem", "durma_ms", "islemci_ms", "kuyruk_ms",
+              "bos_ms", "bos_islemci_ms");
+  auto satir = [](const char* sunucu, const char* islem, const TDurma& d) {
+    std::printf("%-8s %-7s %9.1f %11.1f %10.1f %9.1f %13.1f\n", sunucu, islem, d.ms, d.islemciMs, d.kuyrukMs, d.bosMs,
+                d.bosIslemciMs);
+  };
   for (const char* durum : {"normal", "yavas", "olu"}) {
     Ortam o;
     if (!o.Kur() || !SatirlarEkle(o)) {
@@ -94,24 +103,30 @@ int main(int argc, char** argv) {
       s.Button4Click();
       gonder = gonderIs();
     }
-    std::printf("%-10s %10.1f %10.1f %10.1f %10.1f %10.1f %10.1f   son mesaj: %s\n", durum, yukle.ms, yaz.ms,
-                gonder.ms, yukle.islemciMs, yaz.islemciMs, gonder.islemciMs,
-                o.mesaj.Kutular().isEmpty() ? "-" : qPrintable(o.mesaj.Son().metin));
-    std::fflush(stdout);
     for (const auto& [ad, d] : {std::pair{"yukle", yukle}, {"yaz", yaz}, {"gonder", gonder}}) {
+      satir(durum, ad, d);
       const std::string k = std::string(durum) + "_" + ad;
       sonuc.Ekle(k + "_ms", d.ms).Ekle(k + "_islemci_ms", d.islemciMs);
+      sonuc.Ekle(k + "_kuyruk_ms", d.kuyrukMs).Ekle(k + "_bos_ms", d.bosMs);
       enUzun = std::max(enUzun, d.ms);
       enUzunIslemci = std::max(enUzunIslemci, d.islemciMs);
+      enUzunBos = std::max(enUzunBos, d.bosMs);
+      enUzunBosIslemci = std::max(enUzunBosIslemci, d.bosIslemciMs);
     }
+    std::printf("%-8s son mesaj: %s\n", durum, o.mesaj.Kutular().isEmpty() ? "-" : qPrintable(o.mesaj.Son().metin));
+    std::fflush(stdout);
   }
   const TDurma bosSonra = TDurmaOlcer::Bosta();
-  std::printf("boşta 2 s bekleme: önce %.1f ms (işlemci %.1f), sonra %.1f ms (işlemci %.1f)\n", bosOnce.ms,
-              bosOnce.islemciMs, bosSonra.ms, bosSonra.islemciMs);
+  satir("bosta", "once", bosOnce);
+  satir("bosta", "sonra", bosSonra);
   std::printf("hedef: ana iş parçacığı durması <= 50 ms; en uzun %.1f ms, işlemci zamanıyla %.1f ms\n", enUzun,
               enUzunIslemci);
+  std::printf("aynı anda hiçbir iş yapmayan bir iş parçacığı: en uzun %.1f ms, işlemci zamanıyla %.1f ms\n", enUzunBos,
+              enUzunBosIslemci);
   sonuc.Ekle("bosta_once_ms", bosOnce.ms).Ekle("bosta_ms", bosSonra.ms).Ekle("bosta_islemci_ms", bosSonra.islemciMs);
-  sonuc.Ekle("en_uzun_ms", enUzun).Ekle("en_uzun_islemci_ms", enUzunIslemci).Ekle("hedef_ms", 50);
+  sonuc.Ekle("bosta_bos_ms", bosSonra.bosMs);
+  sonuc.Ekle("en_uzun_ms", enUzun).Ekle("en_uzun_islemci_ms", enUzunIslemci).Ekle("en_uzun_bos_ms", enUzunBos);
+  sonuc.Ekle("en_uzun_bos_islemci_ms", enUzunBosIslemci).Ekle("hedef_ms", 50);
   sonuc.Yaz();
   return 0;
 }

@@ -190,7 +190,8 @@ int main(int argc, char** argv) {
         .Ekle("baglama" + k, b).Ekle("toplam" + k, e).Ekle("curl" + k, c);
   }
   const TDurma bos = TDurmaOlcer::Bosta();
-  std::printf("\nboşta 2 s bekleme: %.1f ms (işlemci %.1f)\n", bos.ms, bos.islemciMs);
+  std::printf("\nboşta 2 s bekleme: %.1f ms (işlemci %.1f; aynı anda boş bir iş parçacığı %.1f ms)\n", bos.ms,
+              bos.islemciMs, bos.bosMs);
   std::printf("başlık: %s\n", qPrintable(f.sPageControl1->Baslik(0)));
   std::printf("hedef: enter->grid <= 300 ms (100.000), <= 50 ms (10.000), ana iş parçacığı durması <= 50 ms; "
               "en uzun: %.1f ms (işlemci zamanıyla %.1f ms)\n", enUzun, enUzunIslemci);

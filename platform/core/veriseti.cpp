@@ -16,6 +16,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "platform/core/iscioncelik.h"
 #include "platform/core/oletarih.h"
 #include "platform/core/sayibicim.h"
 
@@ -166,6 +167,7 @@ void SutunlariBirak(std::vector<std::unique_ptr<Sutun>>&& sutunlar) {
   static Birakici* const b = [] {
     auto* yeni = new Birakici;
     std::thread([yeni] {
+      IsciOnceliginiDusur();  // freeing waits; painting does not
       for (;;) {
         std::vector<std::vector<std::unique_ptr<Sutun>>> is;
         {

@@ -10,6 +10,11 @@
 #include <QtTest>
 #include <stdexcept>
 
+#ifdef __linux__
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
 #include "mainwindow/sayfa_sepet.h"
 #include "mainwindow/sayfa_stok.h"
 #include "mainwindow/modalbekleme.h"
@@ -19,6 +24,7 @@
 #include "ordering/stokayarintiU.h"
 #include "platform/controls/mesgulgosterge.h"
 #include "platform/controls/tamsayispin.h"
+#include "platform/core/iscioncelik.h"
 #include "platform/core/paket.h"
 #include "platform/core/sayibicim.h"
 #include "platform/core/veriseti.h"
@@ -182,6 +188,22 @@ class TstSayfaBaglam : public QObject {
     // Afterwards the window takes input again.
     QTest::mouseClick(dugme, Qt::LeftButton);
     QCOMPARE(basildi, 1);
+  }
+
+  // The call runs on a worker below the main thread, so the waiting window gets a core first.
+  void sunucuCagrisiAnaIpligeYolVerir() {
+    TSayfaPenceresi p(bag, oturum);
+    int fark = -100;
+    const TCagriSonucu c = SunucuCagir(p.baglam, [&](TServerMethods1Client& pr) {
+      fark = AnaIpligeGoreNice();
+      pr.SepetVer2(oturum.CARINO());
+    });
+    QVERIFY(c);
+#ifdef __linux__
+    const int ana = getpriority(PRIO_PROCESS, static_cast<id_t>(getpid()));
+    QCOMPARE(fark, std::min(19, ana + kIsciNiceFarki) - ana);
+#endif
+    QCOMPARE(AnaIpligeGoreNice(), 0);
   }
 
   // The stock and basket pages work with a context alone: a search fills the list, a double
