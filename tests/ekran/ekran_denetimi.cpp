@@ -1,6 +1,7 @@
 #include "tests/ekran/ekran_denetimi.h"
 
 #include <QAbstractButton>
+#include <algorithm>
 #include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -13,6 +14,8 @@
 
 #include "mainwindow/sekmeciz.h"
 #include "platform/grid/izgara.h"
+#include "platform/grid/izgaramodeli.h"
+#include "platform/grid/izgaratablosu.h"
 
 namespace {
 
@@ -49,7 +52,73 @@ constexpr int kDarKolon = 72;
 // Rows every list with data shows whole (fewer when it has fewer): never a single one.
 constexpr int kEnAzSatir = 2;
 
+// An amount, a date or a code: a text without letters ("1.234,56", "12.12.2026", "8690140012345").
+bool HarfsizMetin(const QString& t) {
+  return !t.isEmpty() && std::none_of(t.begin(), t.end(), [](QChar c) { return c.isLetter(); });
+}
+
+// How the grid's cell painter draws the text in the rectangle: whole in the grid's font (on
+// one line, or word-wrapped in a column that wraps when each word fits), whole in a smaller
+// font, or cut.
+enum class TCizim { Tam, Kucuk, Kesik };
+TCizim HucreCizimi(const QString& t, const QFont& yazi, const QRect& alan, bool kaydir) {
+  const QFontMetrics fm(yazi);
+  if (fm.horizontalAdvance(t) <= alan.width()) return TCizim::Tam;
+  if (kaydir || t.contains(u'\n')) {
+    bool sigar = true;
+    for (const QString& k : t.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+      sigar = sigar && fm.horizontalAdvance(k) <= alan.width();
+    if (sigar) return fm.boundingRect(alan, Qt::TextWordWrap, t).height() <= alan.height() ? TCizim::Tam : TCizim::Kesik;
+  }
+  return MetinYerlesimi(t, yazi, alan.size()).tam ? TCizim::Kucuk : TCizim::Kesik;
+}
+
 }  // namespace
+
+QStringList KesikDegerler(const TVeriIzgarasi& izgara, QStringList* kucuk) {
+  QStringList bulunan;
+  const QTableView* t = izgara.Tablo();
+  const TIzgaraModeli* m = izgara.Model();
+  const int ilk = t->rowAt(0);
+  int son = t->rowAt(t->viewport()->height() - 1);
+  if (son < 0) son = m->rowCount() - 1;
+  auto bildir = [&](TCizim c, const QString& ne, const QString& metin, int genislik, int gerek) {
+    if (c == TCizim::Tam) return false;
+    const QString s = QStringLiteral("\"%1\" %2 \"%3\" %4 (%5 piksel, %6 gerek)")
+                          .arg(ne.section(u'|', 0, 0), ne.section(u'|', 1), metin,
+                               c == TCizim::Kesik ? QStringLiteral("kesik") : QStringLiteral("küçük yazıyla"))
+                          .arg(genislik).arg(gerek);
+    if (c == TCizim::Kesik) bulunan << s;
+    else if (kucuk) *kucuk << s;
+    return true;
+  };
+  for (TIzgaraKolonu* k : izgara.GorunurKolonlar()) {
+    const int c = izgara.KolonIndeksi(k);
+    if (k->Tur() != TKolonTuru::Metin || k->OzelCizim()) continue;
+    const bool degerKolonu = m->SayisalKolon(c) || m->TarihKolonu(c);
+    for (int g = qMax(0, ilk); ilk >= 0 && g <= son; ++g) {
+      if (m->SatirTuru(g) != TSatirTuru::Veri) continue;
+      const QString metin = m->HucreMetni(m->KaynakSatir(g), c);
+      if (metin.isEmpty() || (!degerKolonu && !HarfsizMetin(metin))) continue;
+      const QRect alan = t->visualRect(m->index(g, c)).adjusted(4, 2, -4, -2);
+      if (bildir(HucreCizimi(metin, t->font(), alan, k->SatirKaydir()), k->Baslik() + QStringLiteral("|kolonunda"), metin,
+                 alan.width(), QFontMetrics(t->font()).horizontalAdvance(metin)))
+        break;
+    }
+    // The footer's sum box: two pixels of border and four of margin on each side, bold.
+    const QWidget* alt = izgara.AltBilgi();
+    if (k->AltOzet() != TOzetTuru::Yok && alt && alt->isVisible()) {
+      QFont kalin = alt->font();
+      kalin.setBold(true);
+      const QFontMetrics fm(kalin);
+      const QString ozet = m->OzetMetni(c);
+      const QRect alan(0, 0, izgara.KolonGenisligi(k) - 12, fm.height());
+      bildir(HucreCizimi(ozet, kalin, alan, false), k->Baslik() + QStringLiteral("|kolonunun toplamı"), ozet, alan.width(),
+             fm.horizontalAdvance(ozet));
+    }
+  }
+  return bulunan;
+}
 
 int GorunenSatirSayisi(const TVeriIzgarasi& izgara) {
   const int satir = izgara.SatirYuksekligi();
@@ -81,6 +150,9 @@ void IzgaralariDenetle(QWidget* pencere, const QString& ad, TDenetimRaporu& rapo
       else
         rapor.Hata(izAd, QStringLiteral("\"%1\" başlığı kesik (%2 piksel)").arg(k->Baslik()).arg(iz->KolonGenisligi(k)));
     }
+    QStringList kucuk;
+    for (const QString& kesik : KesikDegerler(*iz, &kucuk)) rapor.Hata(izAd, kesik);
+    for (const QString& k : kucuk) rapor.Not(izAd, k);
   }
 }
 

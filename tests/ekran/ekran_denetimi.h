@@ -25,9 +25,17 @@ int GorunenSatirSayisi(const TVeriIzgarasi& izgara);
 // layout fits its columns to their content, a wide list may scroll: only noted), two rows or
 // more in view when it has them (a list of pictures, rows taller than half its view, scrolls by
 // pixel and is left out), and each visible caption drawn whole, or (a single word in a narrow
-// column) shortened with its whole text as the header's tooltip.
+// column) shortened with its whole text as the header's tooltip; no value cut (KesikDegerler).
 void IzgaralariDenetle(QWidget* pencere, const QString& ad, TDenetimRaporu& rapor,
                        const std::function<bool(const TVeriIzgarasi*)>& icerigeGore = {});
+
+// The values of the grid cut in its view: for the rows in view, every cell of an amount,
+// quantity, date or code column (a number or date field, or a text without letters such as a
+// barcode) that the grid's painter cuts ("1.21…"), and every footer sum it cuts; a value the
+// painter draws whole in a smaller font is added to `kucuk` (for the reader). Description
+// columns are left out: they may shorten a long text. One line per column, with its first
+// such value and the widths.
+QStringList KesikDegerler(const TVeriIzgarasi& izgara, QStringList* kucuk = nullptr);
 
 // Texts of the window's visible controls (labels, buttons, titles, group boxes, menus, grid
 // captions, tab captions) in which an English word of the short list stands; DilDenetle also
