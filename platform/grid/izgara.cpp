@@ -351,22 +351,129 @@ QMenu* TVeriIzgarasi::KolonSecimMenusu() {
 
 // ---------------------------------------------------------------- layout
 
+namespace {
+// An amount, a date or a code: a value without letters ("1.234,56", "12.12.2026", "8690140012345").
+bool Harfsiz(const QString& t) {
+  return std::none_of(t.begin(), t.end(), [](QChar c) { return c.isLetter(); });
+}
+
+// Which columns keep their least width when `alan` pixels are spread over them by their
+// shares: a column whose share falls short of its least width keeps that width and the others
+// share what is left, until every share holds. When even the least widths do not fit, every
+// column keeps its least width.
+std::vector<bool> EnAzdaKalanlar(const std::vector<double>& pay, const std::vector<int>& enAz, int alan) {
+  std::vector<bool> sabit(pay.size(), false);
+  for (bool degisti = true; degisti;) {
+    degisti = false;
+    double serbest = 0;
+    int kalan = alan;
+    for (std::size_t i = 0; i < pay.size(); ++i) {
+      if (sabit[i]) kalan -= enAz[i];
+      else serbest += pay[i];
+    }
+    for (std::size_t i = 0; i < pay.size(); ++i) {
+      if (sabit[i] || (serbest > 0 && kalan > 0 && pay[i] * kalan / serbest >= enAz[i])) continue;
+      sabit[i] = true;
+      degisti = true;
+    }
+  }
+  return sabit;
+}
+}  // namespace
+
+std::vector<int> TVeriIzgarasi::OrnekSatirlar() const {
+  // the first rows, the visible ones and some spread over the rest
+  const int n = model_->rowCount();
+  std::vector<int> ornek;
+  for (int g = 0; g < std::min(n, 100); ++g) ornek.push_back(g);
+  const int ust = tablo_->rowAt(0);
+  if (ust >= 0)
+    for (int g = ust; g < std::min(n, ust + 50); ++g) ornek.push_back(g);
+  if (n > 100)
+    for (int i = 1; i <= 100; ++i) ornek.push_back(int((qint64(n - 1) * i) / 100));
+  std::sort(ornek.begin(), ornek.end());
+  ornek.erase(std::unique(ornek.begin(), ornek.end()), ornek.end());
+  return ornek;
+}
+
+std::vector<int> TVeriIzgarasi::EnAzGenislikler() const {
+  const QFontMetrics fm = tablo_->fontMetrics();
+  QFont kalin = alt_->font();
+  kalin.setBold(true);
+  const QFontMetrics afm(kalin);
+  const std::vector<int> ornek = OrnekSatirlar();
+  const int metinEnAz = fm.averageCharWidth() * 4 + 8;  // a description gives way down to this
+  std::vector<int> enAz(std::size_t(KolonSayisi()), 0);
+  for (int c = 0; c < KolonSayisi(); ++c) {
+    const TIzgaraKolonu* k = Kolon(c);
+    if (!k->Gorunur()) continue;
+    int& w = enAz[std::size_t(c)];
+    switch (k->Tur()) {
+      case TKolonTuru::Ikon: w = k->AciklamaGoster() ? metinEnAz + 28 : 28; continue;
+      case TKolonTuru::Onay: w = 24; continue;
+      case TKolonTuru::Dugme: w = 40; continue;
+      case TKolonTuru::Ilerleme: w = 60; continue;
+      case TKolonTuru::Resim: w = 40; continue;
+      case TKolonTuru::Ozel:
+      case TKolonTuru::Metin: break;
+    }
+    w = metinEnAz;
+    if (k->OzelCizim()) continue;
+    // Cells have four pixels of margin on each side and a border line; a footer sum box six.
+    const bool deger = model_->SayisalKolon(c) || model_->TarihKolonu(c);
+    int gerek = model_->TarihKolonu(c) ? fm.horizontalAdvance(QStringLiteral("00.00.0000")) + 9 : 0;
+    bool harfli = false;
+    for (int g : ornek) {
+      const int r = model_->KaynakSatir(g);
+      if (r < 0) continue;
+      const QString t = model_->HucreMetni(r, c);
+      if (t.isEmpty()) continue;
+      if (!deger && !Harfsiz(t)) {
+        harfli = true;
+        break;
+      }
+      gerek = std::max(gerek, fm.horizontalAdvance(t) + 9);
+    }
+    if (k->AltOzet() != TOzetTuru::Yok) gerek = std::max(gerek, afm.horizontalAdvance(model_->OzetMetni(c)) + 13);
+    if (!harfli) w = std::max(w, gerek);
+  }
+  return enAz;
+}
+
 int TVeriIzgarasi::AgirligaGoreDagit(int ayrilan, const QHash<const TIzgaraKolonu*, int>& sabit) {
-  int toplam = 0;
   int sabitToplam = 0;
+  std::vector<int> kolonlar;  // the visible columns that share by weight
   for (int c = 0; c < KolonSayisi(); ++c) {
     const TIzgaraKolonu* k = Kolon(c);
     if (!k->Gorunur()) continue;
     if (sabit.contains(k)) sabitToplam += sabit.value(k);
-    else toplam += k->Agirlik();
+    else if (k->Agirlik() > 0) kolonlar.push_back(c);
+    else baslik_->resizeSection(c, 0);
   }
   for (auto i = sabit.begin(); i != sabit.end(); ++i)
     if (i.key()->Gorunur()) baslik_->resizeSection(KolonIndeksi(i.key()), i.value());
-  if (toplam <= 0) return 0;
+  if (kolonlar.empty()) return 0;
   const int gosterge = gosterge_->isHidden() ? 0 : gosterge_->sizeHint().width();
-  const int birim = qMax(0, (width() - ayrilan - gosterge - sabitToplam) / toplam);
-  for (int c = 0; c < KolonSayisi(); ++c)
-    if (Kolon(c)->Gorunur() && !sabit.contains(Kolon(c))) baslik_->resizeSection(c, Kolon(c)->Agirlik() * birim);
+  const int alan = width() - ayrilan - gosterge - sabitToplam;
+  // No value is cut: a column whose weight gives it less than its values need keeps that
+  // width, and the descriptions give way; when even that is too wide the grid scrolls sideways.
+  const std::vector<int> tumEnAz = EnAzGenislikler();
+  std::vector<double> pay;
+  std::vector<int> enAz;
+  for (int c : kolonlar) {
+    pay.push_back(Kolon(c)->Agirlik());
+    enAz.push_back(tumEnAz[std::size_t(c)]);
+  }
+  const std::vector<bool> enAzda = EnAzdaKalanlar(pay, enAz, alan);
+  int serbest = 0;
+  int kalan = alan;
+  for (std::size_t i = 0; i < kolonlar.size(); ++i) {
+    if (enAzda[i]) kalan -= enAz[i];
+    else serbest += Kolon(kolonlar[i])->Agirlik();
+  }
+  const int birim = serbest > 0 ? qMax(0, kalan / serbest) : 0;
+  for (std::size_t i = 0; i < kolonlar.size(); ++i)
+    baslik_->resizeSection(kolonlar[i], enAzda[i] ? enAz[i] : Kolon(kolonlar[i])->Agirlik() * birim);
   return birim;
 }
 
@@ -402,18 +509,7 @@ int BaslikGenisligi(const QString& baslik, const QFontMetrics& fm, int yukseklik
 }  // namespace
 
 void TVeriIzgarasi::EnUygunGenislik() {
-  // a sample of the rows shown: the first ones, the visible ones and some spread over the rest
-  const int n = model_->rowCount();
-  std::vector<int> ornek;
-  for (int g = 0; g < std::min(n, 100); ++g) ornek.push_back(g);
-  const int ust = tablo_->rowAt(0);
-  if (ust >= 0)
-    for (int g = ust; g < std::min(n, ust + 50); ++g) ornek.push_back(g);
-  if (n > 100)
-    for (int i = 1; i <= 100; ++i) ornek.push_back(int((qint64(n - 1) * i) / 100));
-  std::sort(ornek.begin(), ornek.end());
-  ornek.erase(std::unique(ornek.begin(), ornek.end()), ornek.end());
-
+  const std::vector<int> ornek = OrnekSatirlar();
   const QFontMetrics fm = tablo_->fontMetrics();
   QFont kalin = baslik_->font();
   const QFontMetrics bfm(kalin);
@@ -526,28 +622,45 @@ void TVeriIzgarasi::FareBasildi(const QModelIndex& ix, const QPoint& yer) {
 }
 
 void TVeriIzgarasi::SetOtomatikGenislik(bool a) {
-  otomatikGenislik_ = a;
-  tablo_->setHorizontalScrollBarPolicy(a ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+  otomatikGenislik_ = a;  // the grid scrolls sideways only when the values need more than its width
   if (a) GenisligeSigdir();
 }
 
 void TVeriIzgarasi::GenisligeSigdir(int alan) {
   if (alan < 0) alan = tablo_->viewport()->width();
-  int toplam = 0;
   std::vector<int> gorunur;
   for (int c = 0; c < KolonSayisi(); ++c)
-    if (Kolon(c)->Gorunur()) {
-      gorunur.push_back(c);
-      toplam += std::max(1, baslik_->sectionSize(c));
-    }
+    if (Kolon(c)->Gorunur()) gorunur.push_back(c);
   if (gorunur.empty() || alan <= 0) return;
+  // The widths keep their proportions, but no column goes below what its values need: the
+  // descriptions give way, and when even that is too wide the grid scrolls sideways.
+  const std::vector<int> tumEnAz = EnAzGenislikler();
+  std::vector<double> pay;
+  std::vector<int> enAz;
+  for (int c : gorunur) {
+    pay.push_back(std::max(1, baslik_->sectionSize(c)));
+    enAz.push_back(tumEnAz[std::size_t(c)]);
+  }
+  const std::vector<bool> enAzda = EnAzdaKalanlar(pay, enAz, alan);
+  qint64 toplam = 0;
   int kalan = alan;
+  std::size_t sonSerbest = gorunur.size();
   for (std::size_t i = 0; i < gorunur.size(); ++i) {
-    const int c = gorunur[i];
-    const int w = (i + 1 == gorunur.size()) ? kalan
-                                             : int(qint64(std::max(1, baslik_->sectionSize(c))) * alan / toplam);
-    baslik_->resizeSection(c, std::max(1, w));
-    kalan -= w;
+    if (enAzda[i]) {
+      kalan -= enAz[i];
+    } else {
+      toplam += qint64(pay[i]);
+      sonSerbest = i;
+    }
+  }
+  const int paylasilan = std::max(0, kalan);
+  for (std::size_t i = 0; i < gorunur.size(); ++i) {
+    int w = enAz[i];
+    if (!enAzda[i]) {
+      w = (i == sonSerbest) ? kalan : int(qint64(pay[i]) * paylasilan / std::max<qint64>(1, toplam));
+      kalan -= w;
+    }
+    baslik_->resizeSection(gorunur[i], std::max(1, w));
   }
 }
 

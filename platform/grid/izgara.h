@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 #include "platform/core/veriseti.h"
 #include "platform/grid/izgarakolonu.h"
@@ -110,9 +111,13 @@ class TVeriIzgarasi : public QWidget {
   // as well, so that the columns never run past the grid. Returns the unit (0 when no visible
   // column has a weight).
   // Columns given in sabit keep the width given there; the rest share what is left.
+  // No column goes below its least width (EnAzGenislikler): one whose share falls short keeps
+  // it and the others share the rest by weight; when the least widths alone are wider than
+  // the grid, the grid scrolls sideways.
   int AgirligaGoreDagit(int ayrilan = 30, const QHash<const TIzgaraKolonu*, int>& sabit = {});
   // When the visible columns are wider than the grid shows, they are narrowed in proportion
-  // until they fit (after fitting the widths to the content, for example).
+  // until they fit (after fitting the widths to the content, for example), none below its
+  // least width.
   void TasarsaSigdir();
   // The columns are wider than the grid shows (the grid scrolls sideways).
   bool YatayKaydiriyor() const;
@@ -120,7 +125,14 @@ class TVeriIzgarasi : public QWidget {
   bool BaslikTam(const TIzgaraKolonu* k) const;
   // Widths fitted to the header and to a sample of the rows shown.
   void EnUygunGenislik();
-  // Columns always fill the visible width, keeping their proportions (no horizontal scrolling).
+  // The least width of each column (by index; 0 for a hidden one): a column of amounts,
+  // quantities, dates or codes (a number or date field, or values without letters such as a
+  // barcode) needs its widest value (a sample of the rows) and its footer sum whole, a date
+  // field at least "dd.mm.yyyy"; a description gives way down to a few characters; icons,
+  // check boxes, buttons and pictures keep room to be seen.
+  std::vector<int> EnAzGenislikler() const;
+  // Columns always fill the visible width, keeping their proportions and their least widths
+  // (the grid scrolls sideways only when the least widths are wider than it).
   void SetOtomatikGenislik(bool a);
   bool OtomatikGenislik() const { return otomatikGenislik_; }
 
@@ -156,6 +168,7 @@ class TVeriIzgarasi : public QWidget {
   void BaslikTiklandi(int kolon);
   void KoseDugmesiYerlestir();
   void GenisligeSigdir(int alan = -1);  // -1: the view's width
+  std::vector<int> OrnekSatirlar() const;  // rows (as shown) the widths are measured on
   bool TusBasildi(QKeyEvent* e);
   void FareBasildi(const QModelIndex& ix, const QPoint& yer);
 

@@ -231,12 +231,61 @@ class TestIzgaraGorunum : public QObject {
     kDurum->SetGorunur(durumGorunur);
     iz->resize(genislik, 400);
     QCOMPARE(iz->AgirligaGoreDagit(ayrilan), birim);
-    for (TIzgaraKolonu* k : iz->GorunurKolonlar()) QCOMPARE(iz->KolonGenisligi(k), k->Agirlik() * birim);
+    // weight x unit; narrower than the reserve, every column keeps its least width
+    const std::vector<int> enAz = iz->EnAzGenislikler();
+    auto beklenen = [&](TIzgaraKolonu* k) { return qMax(k->Agirlik() * birim, enAz[std::size_t(iz->KolonIndeksi(k))]); };
+    for (TIzgaraKolonu* k : iz->GorunurKolonlar()) QCOMPARE(iz->KolonGenisligi(k), birim ? k->Agirlik() * birim : beklenen(k));
     // a new filter, sort or data set keeps the widths
     iz->FiltreKur(kMarka, {QStringLiteral("Bosch")});
     iz->Sirala(kAdi);
     iz->SetVeriSeti(&ds);
-    for (TIzgaraKolonu* k : iz->GorunurKolonlar()) QCOMPARE(iz->KolonGenisligi(k), k->Agirlik() * birim);
+    for (TIzgaraKolonu* k : iz->GorunurKolonlar()) QCOMPARE(iz->KolonGenisligi(k), birim ? k->Agirlik() * birim : beklenen(k));
+  }
+
+  // Neither the weights nor the fit to the grid's width cut an amount or its footer sum: the
+  // price column keeps what its widest value needs and the description gives way; when even
+  // the least widths are wider than the grid, the grid scrolls sideways.
+  void genislik_kurali_degerleri_kesmez_data() {
+    QTest::addColumn<bool>("otomatik");
+    QTest::addColumn<int>("genislik");
+    QTest::addColumn<bool>("fiyatPayindan");  // the price column's width is its weight share
+    QTest::addColumn<bool>("kayar");
+    QTest::newRow("weights, wide") << false << 1400 << true << false;
+    QTest::newRow("weights, tight") << false << 520 << false << false;
+    QTest::newRow("weights, too narrow") << false << 220 << false << true;
+    QTest::newRow("fit to width, tight") << true << 520 << false << false;
+    QTest::newRow("fit to width, too narrow") << true << 220 << false << true;
+  }
+  void genislik_kurali_degerleri_kesmez() {
+    QFETCH(bool, otomatik);
+    QFETCH(int, genislik);
+    QFETCH(bool, fiyatPayindan);
+    QFETCH(bool, kayar);
+    ds.SetFloatAt(1, 3, 123456789.5);
+    iz->SetVeriSeti(&ds);
+    iz->SetKolonGenisligi(kAdi, 300);
+    iz->SetKolonGenisligi(kFiyat, 60);
+    iz->show();
+    QVERIFY(QTest::qWaitForWindowExposed(iz.get()));
+    iz->resize(genislik, 400);
+    QApplication::processEvents();
+    if (otomatik) iz->SetOtomatikGenislik(true);
+    const int birim = otomatik ? 0 : iz->AgirligaGoreDagit(30);
+    QApplication::processEvents();
+
+    const QFontMetrics fm(T()->font());
+    QFont kalin = iz->AltBilgi()->font();
+    kalin.setBold(true);
+    const int fiyat = iz->KolonGenisligi(kFiyat);
+    QVERIFY2(fiyat >= fm.horizontalAdvance(QStringLiteral("123.456.789,50")) + 8, qPrintable(QString::number(fiyat)));
+    QVERIFY(fiyat - 12 >= QFontMetrics(kalin).horizontalAdvance(iz->Model()->OzetMetni(iz->KolonIndeksi(kFiyat))));
+    if (!otomatik) QCOMPARE(fiyat == 2 * birim, fiyatPayindan);
+    if (!fiyatPayindan && !kayar) {
+      // the description gave way, and the columns still fill the grid without running past it
+      QVERIFY(iz->KolonGenisligi(kAdi) < 3 * fiyat / 2);
+      QVERIFY(!iz->YatayKaydiriyor());
+    }
+    QCOMPARE(iz->YatayKaydiriyor(), kayar);
   }
 
   void otomatik_genislik_pencereyi_doldurur() {
