@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyle>
 #include <QToolButton>
@@ -56,7 +57,10 @@ TVeriIzgarasi::TVeriIzgarasi(QWidget* parent) : QWidget(parent) {
 
   connect(baslik_, &QHeaderView::sectionClicked, this, &TVeriIzgarasi::BaslikTiklandi);
   const auto altGuncelle = [this] { alt_->update(); };
-  connect(baslik_, &QHeaderView::sectionResized, this, altGuncelle);
+  connect(baslik_, &QHeaderView::sectionResized, this, [this] {
+    alt_->update();
+    if (!genislikKuruluyor_) agirlikDuzeni_.reset();  // the widths were set another way
+  });
   connect(baslik_, &QHeaderView::sectionMoved, this, altGuncelle);
   connect(baslik_, &QHeaderView::geometriesChanged, this, [this] {
     alt_->update();
@@ -165,6 +169,16 @@ void TVeriIzgarasi::ModelYenilendi() {
   for (int c = 0; c < KolonSayisi(); ++c) baslik_->setSectionHidden(c, !Kolon(c)->Gorunur());
   if (ds_ && ds_->Active() && ds_->RecNo() > 0) VeriSetiKaydiDegisti(ds_->RecNo() - 1);
   alt_->update();
+  // Laid out by weight before the rows came: widened where the new values need it.
+  if (agirlikDuzeni_ && !model_->Guncelleniyor()) {
+    const std::vector<int> enAz = EnAzGenislikler();
+    for (int c = 0; c < KolonSayisi(); ++c)
+      if (Kolon(c)->Gorunur() && baslik_->sectionSize(c) < enAz[std::size_t(c)]) {
+        const TAgirlikDuzeni d = *agirlikDuzeni_;
+        AgirligaGoreDagit(d.ayrilan, d.sabit);
+        break;
+      }
+  }
 }
 
 void TVeriIzgarasi::VeriSetiKaydiDegisti(int satir) {
@@ -441,6 +455,8 @@ std::vector<int> TVeriIzgarasi::EnAzGenislikler() const {
 }
 
 int TVeriIzgarasi::AgirligaGoreDagit(int ayrilan, const QHash<const TIzgaraKolonu*, int>& sabit) {
+  const QScopedValueRollback<bool> kuruluyor(genislikKuruluyor_, true);
+  agirlikDuzeni_ = TAgirlikDuzeni{ayrilan, sabit};
   int sabitToplam = 0;
   std::vector<int> kolonlar;  // the visible columns that share by weight
   for (int c = 0; c < KolonSayisi(); ++c) {

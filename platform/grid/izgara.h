@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/core/veriseti.h"
@@ -188,6 +189,12 @@ class TVeriIzgarasi : public QWidget {
   bool odakCercevesi_ = true;
   bool otomatikGenislik_ = false;
   bool senkron_ = false;  // guards the focused row <-> RecNo hand-over
+  struct TAgirlikDuzeni {
+    int ayrilan;
+    QHash<const TIzgaraKolonu*, int> sabit;
+  };
+  std::optional<TAgirlikDuzeni> agirlikDuzeni_;  // the last layout by weight, while it holds
+  bool genislikKuruluyor_ = false;               // the grid sets widths by one of its rules
   int guncelleme_ = 0;
   QString arama_;
 };

@@ -95,11 +95,20 @@ QStringList KesikDegerler(const TVeriIzgarasi& izgara, QStringList* kucuk) {
   for (TIzgaraKolonu* k : izgara.GorunurKolonlar()) {
     const int c = izgara.KolonIndeksi(k);
     if (k->Tur() != TKolonTuru::Metin || k->OzelCizim()) continue;
-    const bool degerKolonu = m->SayisalKolon(c) || m->TarihKolonu(c);
+    // A column of amounts, dates or codes: a number or date field, or no value with a letter.
+    bool degerKolonu = m->SayisalKolon(c) || m->TarihKolonu(c);
+    if (!degerKolonu) {
+      degerKolonu = true;
+      for (int g = 0; g < m->rowCount() && degerKolonu; ++g) {
+        const QString metin = m->SatirTuru(g) == TSatirTuru::Veri ? m->HucreMetni(m->KaynakSatir(g), c) : QString();
+        degerKolonu = metin.isEmpty() || HarfsizMetin(metin);
+      }
+    }
+    if (!degerKolonu) continue;
     for (int g = qMax(0, ilk); ilk >= 0 && g <= son; ++g) {
       if (m->SatirTuru(g) != TSatirTuru::Veri) continue;
       const QString metin = m->HucreMetni(m->KaynakSatir(g), c);
-      if (metin.isEmpty() || (!degerKolonu && !HarfsizMetin(metin))) continue;
+      if (metin.isEmpty()) continue;
       const QRect alan = t->visualRect(m->index(g, c)).adjusted(4, 2, -4, -2);
       if (bildir(HucreCizimi(metin, t->font(), alan, k->SatirKaydir()), k->Baslik() + QStringLiteral("|kolonunda"), metin,
                  alan.width(), QFontMetrics(t->font()).horizontalAdvance(metin)))
@@ -126,13 +135,13 @@ int GorunenSatirSayisi(const TVeriIzgarasi& izgara) {
 }
 
 void IzgaralariDenetle(QWidget* pencere, const QString& ad, TDenetimRaporu& rapor,
-                       const std::function<bool(const TVeriIzgarasi*)>& icerigeGore) {
+                       const std::function<bool(const TVeriIzgarasi*)>& yanaKayabilir) {
   for (TVeriIzgarasi* iz : pencere->findChildren<TVeriIzgarasi*>()) {
     if (!iz->isVisible()) continue;
     const QString izAd = ad + u'/' + iz->objectName();
     if (iz->YatayKaydiriyor()) {
-      if (icerigeGore && icerigeGore(iz))
-        rapor.Not(izAd, QStringLiteral("kolonlar içeriğine göre, yana kayıyor"));
+      if (yanaKayabilir && yanaKayabilir(iz))
+        rapor.Not(izAd, QStringLiteral("yana kayıyor (bu listede olabilir)"));
       else
         rapor.Hata(izAd, QStringLiteral("yana kayıyor"));
     }

@@ -21,19 +21,21 @@ struct TDenetimRaporu {
 // Rows of the grid that are whole in its view.
 int GorunenSatirSayisi(const TVeriIzgarasi& izgara);
 
-// Every visible grid of the window: no sideways scrolling (where `icerigeGore` says the grid's
-// layout fits its columns to their content, a wide list may scroll: only noted), two rows or
+// Every visible grid of the window: no sideways scrolling (where `yanaKayabilir` says the list
+// may scroll, because its layout fits the columns to their content or keeps every value whole in
+// a window of many amount columns, it is only noted), two rows or
 // more in view when it has them (a list of pictures, rows taller than half its view, scrolls by
 // pixel and is left out), and each visible caption drawn whole, or (a single word in a narrow
 // column) shortened with its whole text as the header's tooltip; no value cut (KesikDegerler).
 void IzgaralariDenetle(QWidget* pencere, const QString& ad, TDenetimRaporu& rapor,
-                       const std::function<bool(const TVeriIzgarasi*)>& icerigeGore = {});
+                       const std::function<bool(const TVeriIzgarasi*)>& yanaKayabilir = {});
 
 // The values of the grid cut in its view: for the rows in view, every cell of an amount,
 // quantity, date or code column (a number or date field, or a text without letters such as a
-// barcode) that the grid's painter cuts ("1.21…"), and every footer sum it cuts; a value the
+// barcode: a column none of whose values has a letter) that the grid's painter cuts ("1.21…"), and every footer sum it cuts; a value the
 // painter draws whole in a smaller font is added to `kucuk` (for the reader). Description
-// columns are left out: they may shorten a long text. One line per column, with its first
+// columns, and code columns with letters in some values, are left out: they may shorten a long
+// text (the grid gives no tooltip for it). One line per column, with its first
 // such value and the widths.
 QStringList KesikDegerler(const TVeriIzgarasi& izgara, QStringList* kucuk = nullptr);
 

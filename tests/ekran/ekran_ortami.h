@@ -25,7 +25,11 @@
 #include "mainwindow/sayfa_onceki.h"
 #include "mainwindow/sayfa_stok.h"
 #include "mainwindow/sayfa_yeniler.h"
+#include "ordering/ayrinti_faturau.h"
+#include "ordering/ayrinti_siparisu.h"
+#include "ordering/ayrinti_tahsilatu.h"
 #include "ordering/bakiyesiparisleru.h"
+#include "ordering/tumsiparislerU.h"
 #include "platform/core/veriseti.h"
 #include "platform/grid/izgara.h"
 #include "session/programayarlari.h"
@@ -120,18 +124,19 @@ class TEkranOrtami {
     return yakalandi;
   }
 
-  // The lists whose layout fits their columns to their content: the order history and the
-  // customer desk always; the new, campaign and balance lists on screens of 1152 pixels and
+  // The lists that may scroll sideways: the order history and the customer desk, whose layout
+  // fits their columns to their content; the order and movement windows, whose many amount
+  // columns keep every value whole; the new and campaign lists on screens of 1152 pixels and
   // narrower (wider, the weight rule spreads them over the grid's width).
-  bool IcerigeGore(const TVeriIzgarasi* iz) const {
+  bool YanaKayabilir(const TVeriIzgarasi* iz) const {
     if (form && iz == form->OncekiSayfasi->cxGrid3) return true;
     for (const QWidget* w = iz; w; w = w->parentWidget())
-      if (qobject_cast<const Tseccari*>(w)) return true;
+      if (qobject_cast<const Tseccari*>(w) || qobject_cast<const Tbakiyesiparisler*>(w) ||
+          qobject_cast<const Ttumsiparisler*>(w) || qobject_cast<const Tayrinti_siparis*>(w) ||
+          qobject_cast<const Tayrinti_fatura*>(w) || qobject_cast<const Tayrinti_tahsilat*>(w))
+        return true;
     if (ekran.width() > 1152) return false;
-    if (form && (iz == form->YeniStokSayfasi->izgara || iz == form->KampanyaSayfasi->izgara)) return true;
-    for (const QWidget* w = iz; w; w = w->parentWidget())
-      if (qobject_cast<const Tbakiyesiparisler*>(w)) return true;
-    return false;
+    return form && (iz == form->YeniStokSayfasi->izgara || iz == form->KampanyaSayfasi->izgara);
   }
 
   // Saves the window's picture and runs the checks every window gets.
@@ -139,7 +144,7 @@ class TEkranOrtami {
     QCoreApplication::processEvents();
     const QString yol = ResimKaydet(w, klasor, ad);
     std::printf("resim: %s\n", qPrintable(yol));
-    IzgaralariDenetle(w, ad, rapor, [this](const TVeriIzgarasi* iz) { return IcerigeGore(iz); });
+    IzgaralariDenetle(w, ad, rapor, [this](const TVeriIzgarasi* iz) { return YanaKayabilir(iz); });
     DilDenetle(w, ad, rapor);
     EkranaSigiyor(w, ad, rapor);
   }

@@ -288,6 +288,23 @@ class TestIzgaraGorunum : public QObject {
     QCOMPARE(iz->YatayKaydiriyor(), kayar);
   }
 
+  // Rows that come after the layout by weight widen the column they need, by the same rule;
+  // widths set another way afterwards are left as they are.
+  void agirlik_duzeni_sonra_gelen_satirlarla_genisler() {
+    iz->resize(520, 400);
+    const int birim = iz->AgirligaGoreDagit(30);
+    QCOMPARE(iz->KolonGenisligi(kFiyat), 2 * birim);
+    const QFontMetrics fm(T()->font());
+    ds.SetFloatAt(1, 3, 123456789.5);
+    iz->SetVeriSeti(&ds);
+    QVERIFY(iz->KolonGenisligi(kFiyat) >= fm.horizontalAdvance(QStringLiteral("123.456.789,50")) + 8);
+    QVERIFY(iz->KolonGenisligi(kAdi) < 3 * birim);  // the description gave way
+    iz->SetKolonGenisligi(kFiyat, 50);
+    ds.SetFloatAt(2, 3, 987654321.5);
+    iz->SetVeriSeti(&ds);
+    QCOMPARE(iz->KolonGenisligi(kFiyat), 50);
+  }
+
   void otomatik_genislik_pencereyi_doldurur() {
     iz->SetKolonGenisligi(kAdi, 300);
     iz->SetKolonGenisligi(kMarka, 100);
