@@ -215,6 +215,7 @@ bool Tbakiyesiparisler::BakiyeAlalim() {
   bakiyesepet->VeriAl(yeni);
   cxGrid2->EndUpdate();
   yukleniyor_ = false;
+  BakiyeKolonlariDuzenle();  // fitted to the values that came
   BakiyeToplamHesapla();
   // The footer of the row the reload left focused.
   const int satir = cxGrid2->OdakSatiri();

@@ -416,7 +416,10 @@ std::vector<int> TVeriIzgarasi::EnAzGenislikler() const {
   kalin.setBold(true);
   const QFontMetrics afm(kalin);
   const std::vector<int> ornek = OrnekSatirlar();
-  const int metinEnAz = fm.averageCharWidth() * 4 + 8;  // a description gives way down to this
+  // A description gives way down to about ten characters (or its widest text, when shorter),
+  // so that it can still be read.
+  const int metinEnAz = fm.averageCharWidth() * 10 + 9;
+  const int bosEnAz = fm.averageCharWidth() * 4 + 9;  // a column without values yet
   std::vector<int> enAz(std::size_t(KolonSayisi()), 0);
   for (int c = 0; c < KolonSayisi(); ++c) {
     const TIzgaraKolonu* k = Kolon(c);
@@ -442,14 +445,16 @@ std::vector<int> TVeriIzgarasi::EnAzGenislikler() const {
       if (r < 0) continue;
       const QString t = model_->HucreMetni(r, c);
       if (t.isEmpty()) continue;
-      if (!deger && !Harfsiz(t)) {
-        harfli = true;
-        break;
-      }
       gerek = std::max(gerek, fm.horizontalAdvance(t) + 9);
+      harfli = harfli || (!deger && !Harfsiz(t));
+      if (harfli && gerek >= metinEnAz) break;
     }
-    if (k->AltOzet() != TOzetTuru::Yok) gerek = std::max(gerek, afm.horizontalAdvance(model_->OzetMetni(c)) + 13);
-    if (!harfli) w = std::max(w, gerek);
+    if (harfli) {
+      w = std::min(metinEnAz, gerek);
+    } else {
+      if (k->AltOzet() != TOzetTuru::Yok) gerek = std::max(gerek, afm.horizontalAdvance(model_->OzetMetni(c)) + 13);
+      w = std::max(gerek, bosEnAz);
+    }
   }
   return enAz;
 }
