@@ -58,13 +58,15 @@ void SekmeCiz(QPainter& p, const QRect& r, const QString& baslik, const QIcon& s
   QRect alan = r.adjusted(0, 5, 0, -5);
   QRect yaziAlani = alan.adjusted(3, 0, -3, 0);
   if (!simge.isNull()) {
-    const int boy = 32;
+    const int boy = r.width() < TSekmeCubugu::kGenislik ? 24 : 32;  // a narrowed tab leaves the title more room
     const QRect simgeAlani(r.left() + 4, r.top() + (r.height() - boy) / 2, boy, boy);
     simge.paint(&p, simgeAlani, Qt::AlignCenter,
                 opt.state & QStyle::State_Enabled ? QIcon::Normal : QIcon::Disabled);
     yaziAlani.setLeft(simgeAlani.right() + 3);
   }
 
+  // In a narrowed tab the counter would touch a title of two lines: the title moves down.
+  if (b.sayi > 0 && r.width() < TSekmeCubugu::kGenislik) yaziAlani.setTop(yaziAlani.top() + 6);
   const QPalette pal = w ? w->palette() : QPalette();
   p.save();
   p.setPen(pal.color(opt.state & QStyle::State_Enabled ? QPalette::Active : QPalette::Disabled,
@@ -185,10 +187,17 @@ int TSekmeCubugu::SiradakiGorunur(int i, int yon) const {
   return -1;
 }
 
+int TSekmeCubugu::SekmeGenisligi(int w) const {
+  // Narrower tabs keep the row to one line; below the narrowest, full tabs wrap into rows.
+  const int n = GorunurSayisi();
+  if (n == 0 || n * kGenislik <= w || n * kEnDar > w) return kGenislik;
+  return w / n;
+}
+
 int TSekmeCubugu::SatirSayisiFor(int w) const {
   const int n = GorunurSayisi();
   if (n == 0) return 1;
-  const int satirda = std::max(1, w / kGenislik);
+  const int satirda = std::max(1, w / SekmeGenisligi(w));
   return (n + satirda - 1) / satirda;
 }
 
@@ -202,7 +211,8 @@ QSize TSekmeCubugu::minimumSizeHint() const { return {kGenislik, kYukseklik + 2}
 
 QRect TSekmeCubugu::SekmeAlani(int i) const {
   if (!Gorunur(i)) return {};
-  const int satirda = std::max(1, width() / kGenislik);
+  const int genislik = SekmeGenisligi(width());
+  const int satirda = std::max(1, width() / genislik);
   auto siraBul = [&](int j) {
     int sira = 0;
     for (int k = 0; k < j; ++k) sira += sekmeler_[size_t(k)].gorunur ? 1 : 0;
@@ -221,7 +231,7 @@ QRect TSekmeCubugu::SekmeAlani(int i) const {
       --satir;
     }
   }
-  return {(sira % satirda) * kGenislik, satir * kYukseklik, kGenislik, kYukseklik};
+  return {(sira % satirda) * genislik, satir * kYukseklik, genislik, kYukseklik};
 }
 
 int TSekmeCubugu::SekmeAt(const QPoint& nokta) const {

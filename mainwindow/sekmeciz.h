@@ -29,16 +29,19 @@ inline QColor SekmeSayiRengi() { return QColor(30, 180, 223); }
 
 enum class TSekmeDurumu { Normal, Sicak, Secili };
 
-// Draws one tab: the style's tab background for the state, the icon (32 pixels) on the left,
+// Draws one tab: the style's tab background for the state, the icon (32 pixels, 24 in a
+// narrowed tab) on the left,
 // the title centred and word-wrapped, the counter at the top right.
 void SekmeCiz(QPainter& p, const QRect& r, const QString& baslik, const QIcon& simge,
               TSekmeDurumu durum, const QWidget* w);
 
-// Tab row that wraps into several rows when its tabs do not fit in one.
+// Tab row: its tabs narrow (down to kEnDar) to stay on one line; when even that does not fit
+// they wrap into several rows.
 class TSekmeCubugu : public QWidget {
   Q_OBJECT
  public:
   static constexpr int kGenislik = 120;
+  static constexpr int kEnDar = 96;  // a tab narrowed so that the row stays one line
   static constexpr int kYukseklik = 50;
 
   explicit TSekmeCubugu(QWidget* parent = nullptr);
@@ -84,6 +87,7 @@ class TSekmeCubugu : public QWidget {
     bool gorunur = true;
   };
   int SatirSayisiFor(int w) const;
+  int SekmeGenisligi(int w) const;
   int GorunurSayisi() const;
   int SiradakiGorunur(int i, int yon) const;
   void Yerlesim();

@@ -83,6 +83,8 @@ void AnaPencereCercevesi(TEkranOrtami& o, const QString& ad) {
                                                       {f.Panel5, "alt şerit"},      {f.kayanyazi, "kayan yazı"}};
   for (const auto& [w, adi] : seritler)
     if (!w->isVisible() || w->height() <= 0) o.rapor.Hata(ad, QStringLiteral("%1 görünmüyor").arg(QString::fromUtf8(adi)));
+  if (f.sPageControl1->Cubuk()->SatirSayisi() > 1)
+    o.rapor.Hata(ad, QStringLiteral("sayfa sekmeleri %1 satır").arg(f.sPageControl1->Cubuk()->SatirSayisi()));
   if (!f.kullanicilbl->font().bold() || !f.araedit->parentWidget()->font().bold())
     o.rapor.Hata(ad, QStringLiteral("pencerenin yazısı kalın değil"));
 }

@@ -121,11 +121,16 @@ class SekmeCizTesti : public QObject {
                             "Yeni Stoklar", "Kampanyalı Stoklar", "Duyurular", "Bakiyeler",
                             "Sanal Pos", "Dosyalar"};
     for (const QString& a : adlar) cubuk.SekmeEkle(a);
-    struct Durum { int genislik, satir; } durumlar[] = {{1350, 1}, {1200, 1}, {1199, 2}, {500, 3}, {60, 10}};
+    // Narrower than ten full tabs, the tabs narrow to stay on one line (1024-pixel screens);
+    // below ten of the narrowest, full tabs wrap.
+    struct Durum { int genislik, satir, sekme; } durumlar[] = {
+        {1350, 1, 120}, {1200, 1, 120}, {1199, 1, 119}, {1020, 1, 102}, {960, 1, 96}, {959, 2, 120}, {500, 3, 120}, {60, 10, 120}};
     for (const auto& d : durumlar) {
       cubuk.resize(d.genislik, 200);
       QCOMPARE(cubuk.SatirSayisi(), d.satir);
       QCOMPARE(cubuk.heightForWidth(d.genislik), d.satir * TSekmeCubugu::kYukseklik + 2);
+      QCOMPARE(cubuk.SekmeAlani(9).width(), d.sekme);
+      QVERIFY(cubuk.SekmeAlani(9).right() < d.genislik || d.satir > 1);
     }
     cubuk.resize(500, 200);  // four tabs a row, three rows
     // The selected tab's row is the bottom one, next to the page.
