@@ -169,13 +169,14 @@ void TVeriIzgarasi::ModelYenilendi() {
   for (int c = 0; c < KolonSayisi(); ++c) baslik_->setSectionHidden(c, !Kolon(c)->Gorunur());
   if (ds_ && ds_->Active() && ds_->RecNo() > 0) VeriSetiKaydiDegisti(ds_->RecNo() - 1);
   alt_->update();
-  // Laid out by weight before the rows came: widened where the new values need it.
+  // Laid out by weight before the rows came: widened where the values in view need it (a
+  // look at those rows only, so that handing the grid its rows stays cheap).
   if (agirlikDuzeni_ && !model_->Guncelleniyor()) {
-    const std::vector<int> enAz = EnAzGenislikler();
+    const std::vector<int> enAz = EnAzGenislikler(true);
     for (int c = 0; c < KolonSayisi(); ++c)
       if (Kolon(c)->Gorunur() && baslik_->sectionSize(c) < enAz[std::size_t(c)]) {
         const TAgirlikDuzeni d = *agirlikDuzeni_;
-        AgirligaGoreDagit(d.ayrilan, d.sabit);
+        AgirligaGoreDagit(d.ayrilan, d.sabit, enAz);
         break;
       }
   }
@@ -395,12 +396,17 @@ std::vector<bool> EnAzdaKalanlar(const std::vector<double>& pay, const std::vect
 }
 }  // namespace
 
-std::vector<int> TVeriIzgarasi::OrnekSatirlar() const {
+std::vector<int> TVeriIzgarasi::OrnekSatirlar(bool yalnizGorunen) const {
   // the first rows, the visible ones and some spread over the rest
   const int n = model_->rowCount();
   std::vector<int> ornek;
-  for (int g = 0; g < std::min(n, 100); ++g) ornek.push_back(g);
   const int ust = tablo_->rowAt(0);
+  if (yalnizGorunen) {
+    const int alt = tablo_->rowAt(tablo_->viewport()->height() - 1);
+    for (int g = std::max(0, ust); ust >= 0 && g <= (alt < 0 ? n - 1 : alt); ++g) ornek.push_back(g);
+    return ornek;
+  }
+  for (int g = 0; g < std::min(n, 100); ++g) ornek.push_back(g);
   if (ust >= 0)
     for (int g = ust; g < std::min(n, ust + 50); ++g) ornek.push_back(g);
   if (n > 100)
@@ -410,12 +416,12 @@ std::vector<int> TVeriIzgarasi::OrnekSatirlar() const {
   return ornek;
 }
 
-std::vector<int> TVeriIzgarasi::EnAzGenislikler() const {
+std::vector<int> TVeriIzgarasi::EnAzGenislikler(bool yalnizGorunen) const {
   const QFontMetrics fm = tablo_->fontMetrics();
   QFont kalin = alt_->font();
   kalin.setBold(true);
   const QFontMetrics afm(kalin);
-  const std::vector<int> ornek = OrnekSatirlar();
+  const std::vector<int> ornek = OrnekSatirlar(yalnizGorunen);
   // A description gives way down to about ten characters (or its widest text, when shorter),
   // so that it can still be read.
   const int metinEnAz = fm.averageCharWidth() * 10 + 9;
@@ -460,6 +466,11 @@ std::vector<int> TVeriIzgarasi::EnAzGenislikler() const {
 }
 
 int TVeriIzgarasi::AgirligaGoreDagit(int ayrilan, const QHash<const TIzgaraKolonu*, int>& sabit) {
+  return AgirligaGoreDagit(ayrilan, sabit, EnAzGenislikler());
+}
+
+int TVeriIzgarasi::AgirligaGoreDagit(int ayrilan, const QHash<const TIzgaraKolonu*, int>& sabit,
+                                     const std::vector<int>& tumEnAz) {
   const QScopedValueRollback<bool> kuruluyor(genislikKuruluyor_, true);
   agirlikDuzeni_ = TAgirlikDuzeni{ayrilan, sabit};
   int sabitToplam = 0;
@@ -478,7 +489,6 @@ int TVeriIzgarasi::AgirligaGoreDagit(int ayrilan, const QHash<const TIzgaraKolon
   const int alan = width() - ayrilan - gosterge - sabitToplam;
   // No value is cut: a column whose weight gives it less than its values need keeps that
   // width, and the descriptions give way; when even that is too wide the grid scrolls sideways.
-  const std::vector<int> tumEnAz = EnAzGenislikler();
   std::vector<double> pay;
   std::vector<int> enAz;
   for (int c : kolonlar) {

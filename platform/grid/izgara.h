@@ -130,8 +130,9 @@ class TVeriIzgarasi : public QWidget {
   // quantities, dates or codes (a number or date field, or values without letters such as a
   // barcode) needs its widest value (a sample of the rows) and its footer sum whole, a date
   // field at least "dd.mm.yyyy"; a description gives way down to a few characters; icons,
-  // check boxes, buttons and pictures keep room to be seen.
-  std::vector<int> EnAzGenislikler() const;
+  // check boxes, buttons and pictures keep room to be seen. yalnizGorunen: measured on the
+  // rows in view only.
+  std::vector<int> EnAzGenislikler(bool yalnizGorunen = false) const;
   // Columns always fill the visible width, keeping their proportions and their least widths
   // (the grid scrolls sideways only when the least widths are wider than it).
   void SetOtomatikGenislik(bool a);
@@ -169,7 +170,8 @@ class TVeriIzgarasi : public QWidget {
   void BaslikTiklandi(int kolon);
   void KoseDugmesiYerlestir();
   void GenisligeSigdir(int alan = -1);  // -1: the view's width
-  std::vector<int> OrnekSatirlar() const;  // rows (as shown) the widths are measured on
+  int AgirligaGoreDagit(int ayrilan, const QHash<const TIzgaraKolonu*, int>& sabit, const std::vector<int>& enAz);
+  std::vector<int> OrnekSatirlar(bool yalnizGorunen = false) const;  // rows (as shown) the widths are measured on
   bool TusBasildi(QKeyEvent* e);
   void FareBasildi(const QModelIndex& ix, const QPoint& yer);
 

@@ -288,7 +288,8 @@ class TestIzgaraGorunum : public QObject {
     QCOMPARE(iz->YatayKaydiriyor(), kayar);
   }
 
-  // Rows that come after the layout by weight widen the column they need, by the same rule;
+  // Rows that come after the layout by weight widen the column their values in view need, by
+  // the same rule;
   // widths set another way afterwards are left as they are.
   void agirlik_duzeni_sonra_gelen_satirlarla_genisler() {
     iz->resize(520, 400);
