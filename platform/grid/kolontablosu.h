@@ -9,7 +9,7 @@
 //   KolonlariKur(*izgara, QStringLiteral("cxGrid1DBTableView1"), kKolonlar);
 //
 // The width of the columns follows their weights through the grid's one rule,
-// TVeriIzgarasi::AgirligaGoreDagit.
+// TVeriIzgarasi::AgirligaGoreDagit, which never gives a column less than its values need.
 
 #include <QString>
 #include <span>
