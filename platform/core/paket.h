@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/paketbellek.h"
 #include "platform/core/veriseti.h"
 
 // A malformed packet (the message is Turkish and names what is wrong).
@@ -97,16 +98,23 @@ class PaketYazici {
 
  private:
   struct Parca {  // a block of text written in place (not zero-filled first)
-    std::unique_ptr<char[]> veri;
+    char* veri = nullptr;
     std::size_t boy = 0, kap = 0;
+    std::unique_ptr<char[]> sahip;  // the block, when it is not in bellek_
   };
   struct AlanBilgisi {
     std::string ad;
     TFieldType tur;
     int boyut;
-    // the column's cells so far, comma separated, in blocks that grow up to 1 MB (no copying
-    // of what is written as the column grows)
+    // The column's cells, each after a comma (the first one's is dropped at the end). The newest
+    // are written into a small buffer of the column's own (a packet's columns written row by row
+    // then stay in the cache), moved a buffer at a time into blocks that grow up to a MB (no
+    // copying of what is written as the column grows). A block holds whole cells.
     std::vector<Parca> parca;
+    std::unique_ptr<char[]> tampon;
+    std::size_t tamponKap = 0;
+    char* yaz = nullptr;  // the free room of the buffer: [yaz, sinir)
+    char* sinir = nullptr;
     std::int64_t adet = 0;
   };
   AlanBilgisi& Sutun(int col) {
@@ -118,15 +126,16 @@ class PaketYazici {
   // Birak tells where the cell ended.
   char* Yer(AlanBilgisi& a, std::size_t enAz) {
     ++enAz;  // the comma
-    if (a.parca.empty() || a.parca.back().kap - a.parca.back().boy < enAz) YeniParca(a, enAz);
-    Parca& b = a.parca.back();
-    char* o = b.veri.get() + b.boy;
-    if (a.adet++ > 0) *o++ = ',';
-    return o;
+    if (static_cast<std::size_t>(a.sinir - a.yaz) < enAz) TamponuBosalt(a, enAz);
+    ++a.adet;
+    char* o = a.yaz;
+    *o = ',';
+    return o + 1;
   }
-  static void YeniParca(AlanBilgisi& a, std::size_t enAz);
-  static void Birak(AlanBilgisi& a, const char* son) {
-    a.parca.back().boy = static_cast<std::size_t>(son - a.parca.back().veri.get());
-  }
+  // Moves the buffer's cells into the blocks and makes room for enAz bytes in it.
+  void TamponuBosalt(AlanBilgisi& a, std::size_t enAz);
+  void BlogaEkle(AlanBilgisi& a, const char* p, std::size_t n);
+  static void Birak(AlanBilgisi& a, char* son) { a.yaz = son; }
   std::vector<AlanBilgisi> alanlar_;
+  TPaketBellegi bellek_;  // the large blocks
 };

@@ -26,6 +26,11 @@ namespace {
 
 const char kHex[] = "0123456789abcdef";
 
+// Blocks from this size on (and answers from it on) are taken as parts of a large packet.
+constexpr std::size_t kBuyukParca = std::size_t{256} << 10;
+// The most a column's buffer holds (the columns' buffers together stay in the cache).
+constexpr std::size_t kTampon = 4096;
+
 // The escape of an ASCII byte that JSON does not allow raw in a string ('"', '\' or a control
 // character), written at o; returns the end.
 char* Kacis(char* o, unsigned char c) {
@@ -107,10 +112,10 @@ char* MetinYazHizli(char* o, std::string_view s) {
 
 // The cells of a text column's block whose bytes are not valid UTF-8 repaired (U+FFFD for each
 // bad sequence); the block holds JSON strings and nulls separated by commas.
-void BlokOnar(std::unique_ptr<char[]>& veri, std::size_t& boy, std::size_t& kap) {
+void BlokOnar(char*& veri, std::size_t& boy, std::size_t& kap, std::unique_ptr<char[]>& sahip) {
   std::string yeni;
   yeni.reserve(boy + 64);
-  const char* p = veri.get();
+  const char* p = veri;
   const char* const son = p + boy;
   while (p < son) {
     if (*p != '"') {  // a comma or null
@@ -132,13 +137,14 @@ void BlokOnar(std::unique_ptr<char[]>& veri, std::size_t& boy, std::size_t& kap)
   }
   kap = yeni.size();
   boy = yeni.size();
-  veri.reset(new char[kap]);
-  std::memcpy(veri.get(), yeni.data(), boy);
+  sahip.reset(new char[kap]);
+  veri = sahip.get();
+  std::memcpy(veri, yeni.data(), boy);
 }
 
 char* Sayi(char* o, std::int64_t v) { return std::to_chars(o, o + 24, v).ptr; }
 
-// Digits of v (below 10^16) at o; returns the end.
+// Digits of v at o; returns the end.
 char* Rakamlar(char* o, std::uint64_t v) { return std::to_chars(o, o + 20, v).ptr; }
 
 int BasamakSayisi(std::uint64_t v) {
@@ -151,25 +157,46 @@ int BasamakSayisi(std::uint64_t v) {
 }
 
 // A double as the shortest text that reads back to the same value (as std::to_chars writes it:
-// plain or with an exponent, whichever is shorter, plain on a tie). Values that are whole
-// hundredths below 10^13 are written directly: no other text with as few digits reads back to
-// them, so their plain digits are the shortest.
+// plain or with an exponent, whichever is shorter, plain on a tie).
+//
+// Amounts and prices come first: a value from 0.001 up to 10^11 that is a whole number of
+// ten-thousandths (10^13 and hundredths above that) is written from that number. Such a decimal
+// has at most 15 significant digits, and two decimals that short lie further apart than the
+// doubles around any value, so no other text with as few digits reads back to it: its digits are
+// the shortest. Written plainly it is never longer than with an exponent, except whole numbers
+// with many trailing zeros, checked below.
 char* Sayi(char* o, double v) {
   if (!std::isfinite(v)) {
     std::memcpy(o, "null", 4);
     return o + 4;
   }
-  if (std::fabs(v) < 1e13 && v != 0) {
-    const double r = std::nearbyint(v * 100.0);
-    if (r / 100.0 == v) {
+  const double m = std::fabs(v);
+  if (m >= 1e-3 && m < 1e13) {
+    const bool dort = m < 1e11;  // four decimals (below 10^15 in all)
+    const double olcek = dort ? 1e4 : 1e2;
+    // a candidate only: whatever its rounding, the check below decides
+    const auto r = static_cast<std::uint64_t>(m * olcek + 0.5);
+    if (static_cast<double>(r) / olcek == m) {
+      char* const bas = o;
       if (v < 0) *o++ = '-';
-      const auto yuz = static_cast<std::uint64_t>(std::fabs(r));
-      const std::uint64_t tam = yuz / 100, kes = yuz % 100;
+      const std::uint64_t bolen = dort ? 10000 : 100;
+      const std::uint64_t tam = r / bolen;
+      const auto kes = static_cast<unsigned>(r % bolen);
       if (kes != 0) {
         o = Rakamlar(o, tam);
         *o++ = '.';
-        *o++ = static_cast<char>('0' + kes / 10);
-        if (kes % 10) *o++ = static_cast<char>('0' + kes % 10);
+        if (dort) {
+          o[0] = static_cast<char>('0' + kes / 1000);
+          o[1] = static_cast<char>('0' + kes / 100 % 10);
+          o[2] = static_cast<char>('0' + kes / 10 % 10);
+          o[3] = static_cast<char>('0' + kes % 10);
+          o += 4;
+        } else {
+          o[0] = static_cast<char>('0' + kes / 10);
+          o[1] = static_cast<char>('0' + kes % 10);
+          o += 2;
+        }
+        while (o[-1] == '0') --o;  // the fraction is not zero: this stops after the point
         return o;
       }
       // a whole number: plain unless the exponent form is shorter (many trailing zeros)
@@ -181,7 +208,7 @@ char* Sayi(char* o, double v) {
       }
       const int basamak = BasamakSayisi(tam), anlamliBasamak = basamak - sifir;
       if (basamak <= anlamliBasamak + (anlamliBasamak > 1) + 4) return Rakamlar(o, tam);
-      if (v < 0) --o;  // the general writer below writes the sign itself
+      o = bas;  // the general writer below writes the sign itself
     }
   }
   return std::to_chars(o, o + 32, v).ptr;  // shortest text that reads back exactly
@@ -218,10 +245,34 @@ void JsonMetin(std::string& o, std::string_view s) {
 
 void PaketYazici::SutunYok(int col) { throw std::out_of_range("Paket sütunu geçersiz: " + std::to_string(col)); }
 
-void PaketYazici::YeniParca(AlanBilgisi& a, std::size_t enAz) {
-  const std::size_t onceki = a.parca.empty() ? 128 : a.parca.back().kap;
-  const std::size_t kap = std::max(std::min<std::size_t>(onceki * 2, 1u << 20), enAz);
-  a.parca.push_back(Parca{std::unique_ptr<char[]>(new char[kap]), 0, kap});
+void PaketYazici::TamponuBosalt(AlanBilgisi& a, std::size_t enAz) {
+  const std::size_t dolu = a.tampon ? static_cast<std::size_t>(a.yaz - a.tampon.get()) : 0;
+  if (dolu) BlogaEkle(a, a.tampon.get(), dolu);
+  if (a.tamponKap < enAz || a.tamponKap < kTampon) {
+    // small at first (most packets are a few rows), then a few pages
+    a.tamponKap = std::max(std::min(std::max<std::size_t>(a.tamponKap * 2, 256), kTampon), enAz);
+    a.tampon.reset(new char[a.tamponKap]);
+  }
+  a.yaz = a.tampon.get();
+  a.sinir = a.yaz + a.tamponKap;
+}
+
+void PaketYazici::BlogaEkle(AlanBilgisi& a, const char* p, std::size_t n) {
+  if (a.parca.empty() || a.parca.back().kap - a.parca.back().boy < n) {
+    const std::size_t onceki = a.parca.empty() ? kTampon : a.parca.back().kap;
+    const std::size_t kap = std::max(std::min<std::size_t>(onceki * 2, 1u << 20), n);
+    Parca yeni{nullptr, 0, kap, {}};
+    // a column this long belongs to a large packet: its blocks come from the writer's own memory
+    if (kap >= kBuyukParca) yeni.veri = bellek_.Ayir(kap);
+    if (!yeni.veri) {
+      yeni.sahip.reset(new char[kap]);
+      yeni.veri = yeni.sahip.get();
+    }
+    a.parca.push_back(std::move(yeni));
+  }
+  Parca& b = a.parca.back();
+  std::memcpy(b.veri + b.boy, p, n);
+  b.boy += n;
 }
 
 int PaketYazici::Alan(std::string_view ad, TFieldType tur, int boyut) {
@@ -293,12 +344,19 @@ void PaketYazici::Bool(int col, bool v) {
 void PaketYazici::HazirHucreler(int col, std::string_view hucreler, std::int64_t adet) {
   if (adet <= 0 || hucreler.empty()) return;
   AlanBilgisi& a = Sutun(col);
-  // the cells end with a comma where this writer puts one before each cell but the first
+  // the cells end with a comma where this writer puts one before each cell
   const std::size_t n = hucreler.size() - 1;
-  char* o = Yer(a, n);
-  std::memcpy(o, hucreler.data(), n);
+  if (n < kTampon) {
+    char* o = Yer(a, n);
+    std::memcpy(o, hucreler.data(), n);
+    Birak(a, o + n);
+  } else {  // straight into the blocks
+    TamponuBosalt(a, 0);
+    BlogaEkle(a, ",", 1);
+    BlogaEkle(a, hucreler.data(), n);
+    ++a.adet;
+  }
   a.adet += adet - 1;
-  Birak(a, o + n);
 }
 
 void PaketHucresi(std::string& o, std::int64_t v) {
@@ -325,13 +383,18 @@ void PaketHucresi(std::string& o, std::string_view utf8) {
 std::string PaketYazici::Bitir() {
   std::int64_t satir = alanlar_.empty() ? 0 : alanlar_.front().adet;
   std::size_t boy = 64;  // with room for the call's answer around the packet (no copy to add it)
-  for (const auto& a : alanlar_) {
+  for (auto& a : alanlar_) {
     if (a.adet != satir) throw std::logic_error("Paket sütunlarının uzunlukları farklı: " + a.ad);
     boy += a.ad.size() + 48;
+    if (a.tampon) {  // the buffer's rest as the last block (its own memory)
+      a.parca.push_back(Parca{a.tampon.get(), static_cast<std::size_t>(a.yaz - a.tampon.get()), a.tamponKap,
+                              std::move(a.tampon)});
+    }
     for (const auto& p : a.parca) boy += p.boy;
   }
   std::string o;
   o.reserve(boy);
+  if (boy >= kBuyukParca) BuyukSayfaIste(o.data(), boy);  // before its pages are touched
   o += "{\"rows\":";
   Sayi(o, satir);
   o += ",\"fields\":[";
@@ -354,15 +417,20 @@ std::string PaketYazici::Bitir() {
     if (i) o += ',';
     o += '[';
     const bool metin = alanlar_[i].tur == TFieldType::ftString;
+    bool ilk = true;  // the comma before the first cell is not written out
     for (auto& p : alanlar_[i].parca) {
       // texts that are not valid UTF-8 are repaired here; a block holds whole cells
-      if (metin && !simdjson::validate_utf8(p.veri.get(), p.boy)) BlokOnar(p.veri, p.boy, p.kap);
-      o.append(p.veri.get(), p.boy);
+      if (metin && !simdjson::validate_utf8(p.veri, p.boy)) BlokOnar(p.veri, p.boy, p.kap, p.sahip);
+      if (p.boy) {
+        o.append(p.veri + ilk, p.boy - ilk);
+        ilk = false;
+      }
       p = Parca{};
     }
     o += ']';
   }
   o += "]}";
   alanlar_.clear();
+  bellek_ = TPaketBellegi();
   return o;
 }
