@@ -1,9 +1,13 @@
 // Writing data packets: the JSON string writer and PaketYazici (declared in paket.h).
 //
 // The server writes up to 100,000 rows x 40 columns per answer, so a cell costs a few
-// nanoseconds: numbers are written straight into the column's block, the commonest amounts
-// (at most two decimals) without the general shortest-text search, and texts are copied 16 bytes
-// at a time while nothing in them needs escaping, their UTF-8 checked on the way.
+// nanoseconds: cells are written into a small buffer of their column (the buffers of all columns
+// stay in the cache while rows are written), numbers straight from their digits, the commonest
+// amounts (at most four decimals) without the general shortest-text search, and texts copied 16
+// bytes at a time while nothing in them needs escaping. A full buffer moves to the column's
+// blocks, its texts checked as UTF-8 on the way; the answer is the blocks put together, in
+// memory asked for in 2 MB pages when large (faulting in tens of MB 4 KB at a time costs more
+// than writing them).
 
 #include "platform/core/paket.h"
 
@@ -71,7 +75,7 @@ inline __m128i OnAltiBayt(const char* p) { return _mm_loadu_si128(reinterpret_ca
 #endif
 
 // s as a JSON string at o (room: 6 bytes per byte of s, plus 18): copied 16 bytes at a time up to
-// a byte that needs an escape. Returns the end. Its UTF-8 is checked later, a block at a time.
+// a byte that needs an escape. Returns the end. Its UTF-8 is checked later, a buffer at a time.
 char* MetinYazHizli(char* o, std::string_view s) {
   const char* p = s.data();
   const char* const son = p + s.size();
@@ -110,13 +114,13 @@ char* MetinYazHizli(char* o, std::string_view s) {
   return o;
 }
 
-// The cells of a text column's block whose bytes are not valid UTF-8 repaired (U+FFFD for each
-// bad sequence); the block holds JSON strings and nulls separated by commas.
-void BlokOnar(char*& veri, std::size_t& boy, std::size_t& kap, std::unique_ptr<char[]>& sahip) {
+// Cells of a text column (JSON strings and nulls separated by commas) with the texts whose bytes
+// are not valid UTF-8 repaired (U+FFFD for each bad sequence).
+std::string HucreleriOnar(std::string_view hucreler) {
   std::string yeni;
-  yeni.reserve(boy + 64);
-  const char* p = veri;
-  const char* const son = p + boy;
+  yeni.reserve(hucreler.size() + 64);
+  const char* p = hucreler.data();
+  const char* const son = p + hucreler.size();
   while (p < son) {
     if (*p != '"') {  // a comma or null
       yeni += *p++;
@@ -135,11 +139,7 @@ void BlokOnar(char*& veri, std::size_t& boy, std::size_t& kap, std::unique_ptr<c
     yeni += '"';
     p = q + 1;
   }
-  kap = yeni.size();
-  boy = yeni.size();
-  sahip.reset(new char[kap]);
-  veri = sahip.get();
-  std::memcpy(veri, yeni.data(), boy);
+  return yeni;
 }
 
 char* Sayi(char* o, std::int64_t v) { return std::to_chars(o, o + 24, v).ptr; }
@@ -258,6 +258,14 @@ void PaketYazici::TamponuBosalt(AlanBilgisi& a, std::size_t enAz) {
 }
 
 void PaketYazici::BlogaEkle(AlanBilgisi& a, const char* p, std::size_t n) {
+  // texts are checked as UTF-8 here, whole cells at a time, while they are still in the cache
+  if (a.tur == TFieldType::ftString && !simdjson::validate_utf8(p, n)) {
+    const std::string onarilmis = HucreleriOnar(std::string_view(p, n));
+    p = onarilmis.data();
+    n = onarilmis.size();
+    BlogaEkle(a, p, n);
+    return;
+  }
   if (a.parca.empty() || a.parca.back().kap - a.parca.back().boy < n) {
     const std::size_t onceki = a.parca.empty() ? kTampon : a.parca.back().kap;
     const std::size_t kap = std::max(std::min<std::size_t>(onceki * 2, 1u << 20), n);
@@ -386,9 +394,11 @@ std::string PaketYazici::Bitir() {
   for (auto& a : alanlar_) {
     if (a.adet != satir) throw std::logic_error("Paket sütunlarının uzunlukları farklı: " + a.ad);
     boy += a.ad.size() + 48;
-    if (a.tampon) {  // the buffer's rest as the last block (its own memory)
-      a.parca.push_back(Parca{a.tampon.get(), static_cast<std::size_t>(a.yaz - a.tampon.get()), a.tamponKap,
-                              std::move(a.tampon)});
+    const std::size_t dolu = a.tampon ? static_cast<std::size_t>(a.yaz - a.tampon.get()) : 0;
+    if (a.tur == TFieldType::ftString && !simdjson::validate_utf8(a.tampon.get(), dolu)) {
+      BlogaEkle(a, a.tampon.get(), dolu);  // repaired on the way
+    } else if (a.tampon) {  // the buffer's rest as the last block (its own memory)
+      a.parca.push_back(Parca{a.tampon.get(), dolu, a.tamponKap, std::move(a.tampon)});
     }
     for (const auto& p : a.parca) boy += p.boy;
   }
@@ -416,11 +426,8 @@ std::string PaketYazici::Bitir() {
   for (std::size_t i = 0; i < alanlar_.size(); ++i) {
     if (i) o += ',';
     o += '[';
-    const bool metin = alanlar_[i].tur == TFieldType::ftString;
     bool ilk = true;  // the comma before the first cell is not written out
     for (auto& p : alanlar_[i].parca) {
-      // texts that are not valid UTF-8 are repaired here; a block holds whole cells
-      if (metin && !simdjson::validate_utf8(p.veri, p.boy)) BlokOnar(p.veri, p.boy, p.kap, p.sahip);
       if (p.boy) {
         o.append(p.veri + ilk, p.boy - ilk);
         ilk = false;
