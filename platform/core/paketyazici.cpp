@@ -247,11 +247,15 @@ void PaketYazici::SutunYok(int col) { throw std::out_of_range("Paket s√ºtunu ge√
 
 void PaketYazici::TamponuBosalt(AlanBilgisi& a, std::size_t enAz) {
   const std::size_t dolu = a.tampon ? static_cast<std::size_t>(a.yaz - a.tampon.get()) : 0;
-  if (dolu) BlogaEkle(a, a.tampon.get(), dolu);
+  if (dolu) {
+    BlogaEkle(a, a.tampon.get(), dolu);
+    a.yaz = a.tampon.get();  // moved (nothing is moved twice if a larger buffer cannot be had)
+  }
   if (a.tamponKap < enAz || a.tamponKap < kTampon) {
     // small at first (most packets are a few rows), then a few pages
-    a.tamponKap = std::max(std::min(std::max<std::size_t>(a.tamponKap * 2, 256), kTampon), enAz);
-    a.tampon.reset(new char[a.tamponKap]);
+    const std::size_t kap = std::max(std::min(std::max<std::size_t>(a.tamponKap * 2, 256), kTampon), enAz);
+    a.tampon.reset(new char[kap]);
+    a.tamponKap = kap;
   }
   a.yaz = a.tampon.get();
   a.sinir = a.yaz + a.tamponKap;
