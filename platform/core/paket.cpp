@@ -386,6 +386,13 @@ inline bool KesirOku(const char*& p, double& x) {
     if (kesN == 0) return false;
   }
   if (*q == 'e' || *q == 'E' || tamN + kesN > 19 || v > (std::uint64_t{1} << 53) || kesN > 22) {
+    // 16 to 19 digits (a double's shortest text often has 17): their value is at hand, only the
+    // rounding to a double is left to the parser's exact method
+    if (*q != 'e' && *q != 'E' && tamN + kesN <= 19 && Ayrac(*q) &&
+        sj::numberparsing::compute_float_64(-static_cast<std::int64_t>(kesN), v, eksi, x)) {
+      p = q;
+      return true;
+    }
     if (sj::numberparsing::parse_double(U8(p)).get(x) != simdjson::SUCCESS) return false;
     p = SayiSonu(q);
     return true;
