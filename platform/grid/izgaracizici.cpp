@@ -6,6 +6,8 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionProgressBar>
 #include <QTableView>
+#include <QToolTip>
+#include <QHelpEvent>
 
 #include "platform/grid/izgara.h"
 #include "platform/grid/izgaratablosu.h"
@@ -45,6 +47,44 @@ void TIzgaraCizici::GrupBasiCiz(QPainter* p, const QRect& r, const QModelIndex& 
   p->setPen(s.cizgi);
   p->drawLine(r.bottomLeft(), r.bottomRight());
   p->restore();
+}
+
+bool TIzgaraCizici::SarilarakCizilir(const QString& t, const QStyleOptionViewItem& o, const QRect& tr,
+                                     bool satirKaydir) const {
+  if (t.contains(QLatin1Char('\n'))) return true;
+  if (!satirKaydir) return false;
+  // wrapped only when every word fits the width
+  for (const QString& w : t.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+    if (o.fontMetrics.horizontalAdvance(w) > tr.width()) return false;
+  return true;
+}
+
+QString TIzgaraCizici::KesikMetin(const QStyleOptionViewItem& o, const QModelIndex& ix) const {
+  TIzgaraModeli* m = izgara_->Model();
+  if (!ix.isValid() || m->SatirTuru(ix.row()) != TSatirTuru::Veri) return {};
+  TIzgaraKolonu* k = m->Kolon(ix.column());
+  if (k->OzelCizim() || (k->Tur() != TKolonTuru::Metin && k->Tur() != TKolonTuru::Ozel)) return {};
+  const QString t = m->HucreMetni(m->KaynakSatir(ix.row()), ix.column());
+  if (t.isEmpty()) return {};
+  const QRect tr = o.rect.adjusted(4, 2, -4, -2);
+  bool tam;
+  if (SarilarakCizilir(t, o, tr, k->SatirKaydir()))
+    tam = o.fontMetrics.boundingRect(tr, int(k->Hizalama()) | Qt::TextWordWrap, t).height() <= tr.height();
+  else
+    tam = o.fontMetrics.horizontalAdvance(t) <= tr.width() || MetinYerlesimi(t, o.font, tr.size()).tam;
+  return tam ? QString() : t;
+}
+
+bool TIzgaraCizici::helpEvent(QHelpEvent* e, QAbstractItemView* v, const QStyleOptionViewItem& o,
+                              const QModelIndex& ix) {
+  if (e && v && e->type() == QEvent::ToolTip) {
+    const QString t = KesikMetin(o, ix);
+    if (!t.isEmpty()) {
+      QToolTip::showText(e->globalPos(), t, v->viewport(), o.rect);
+      return true;
+    }
+  }
+  return QStyledItemDelegate::helpEvent(e, v, o, ix);
 }
 
 void TIzgaraCizici::paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& ix) const {
@@ -104,12 +144,7 @@ void TIzgaraCizici::paint(QPainter* p, const QStyleOptionViewItem& o, const QMod
         if (!t.isEmpty()) {
           p->setPen(yazi);
           const QRect tr = r.adjusted(4, 2, -4, -2);
-          const auto kelimeSigar = [&] {
-            for (const QString& w : t.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-              if (o.fontMetrics.horizontalAdvance(w) > tr.width()) return false;
-            return true;
-          };
-          if (t.contains(QLatin1Char('\n')) || (k->SatirKaydir() && kelimeSigar())) {
+          if (SarilarakCizilir(t, o, tr, k->SatirKaydir())) {
             p->drawText(tr, int(k->Hizalama()) | Qt::TextWordWrap, t);
           } else if (o.fontMetrics.horizontalAdvance(t) <= tr.width()) {
             p->drawText(tr, int(k->Hizalama()), t);

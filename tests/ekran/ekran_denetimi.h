@@ -35,7 +35,7 @@ void IzgaralariDenetle(QWidget* pencere, const QString& ad, TDenetimRaporu& rapo
 // barcode: a column none of whose values has a letter) that the grid's painter cuts ("1.21…"), and every footer sum it cuts; a value the
 // painter draws whole in a smaller font is added to `kucuk` (for the reader). Description
 // columns, and code columns with letters in some values, are left out: they may shorten a long
-// text (the grid gives no tooltip for it). One line per column, with its first
+// text (the cell then gives its whole text as a tooltip). One line per column, with its first
 // such value and the widths.
 QStringList KesikDegerler(const TVeriIzgarasi& izgara, QStringList* kucuk = nullptr);
 

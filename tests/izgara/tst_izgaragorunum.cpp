@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QToolTip>
 #include <QtTest>
 
 #include "izgara_ortak.h"
@@ -304,6 +305,24 @@ class TestIzgaraGorunum : public QObject {
     ds.SetFloatAt(2, 3, 987654321.5);
     iz->SetVeriSeti(&ds);
     QCOMPARE(iz->KolonGenisligi(kFiyat), 50);
+  }
+
+  // A description cut by a narrow column gives its whole text as a tooltip; a whole one none.
+  void kesik_metin_ipucunda_tam_gorunur() {
+    const QString adi = QStringLiteral("ÖN FREN BALATASI TAKIMI SOL VE SAĞ TEKER İÇİN");
+    ds.SetTextAt(0, 1, adi);
+    const auto ipucu = [&] {
+      QToolTip::hideText();
+      QTest::qWaitFor([] { return !QToolTip::isVisible(); });
+      const QPoint yer = HucreOrtasi(0, kAdi);
+      QHelpEvent olay(QEvent::ToolTip, yer, T()->viewport()->mapToGlobal(yer));
+      QApplication::sendEvent(T()->viewport(), &olay);
+      return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    iz->SetKolonGenisligi(kAdi, 60);
+    QCOMPARE(ipucu(), adi);
+    iz->SetKolonGenisligi(kAdi, 600);
+    QCOMPARE(ipucu(), QString());
   }
 
   void otomatik_genislik_pencereyi_doldurur() {
