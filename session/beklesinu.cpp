@@ -5,8 +5,6 @@
 #include <QRunnable>
 #include <QThread>
 #include <QThreadPool>
-#include <cstdio>
-#include <exception>
 
 #include "platform/core/iplikteslim.h"
 #include "platform/core/iscioncelik.h"
@@ -23,26 +21,10 @@ struct Gorev {
   QPointer<QObject> sahip;
   bool sahipli = false;
 
-  void Calistir() {
-    try {
-      if (is) is();
-    } catch (const std::exception& e) {
-      std::fprintf(stderr, "Async: iş hatası: %s\n", e.what());
-    } catch (...) {
-      std::fprintf(stderr, "Async: iş hatası\n");
-    }
-  }
+  void Calistir() { YakalayarakCalistir(is, "Async: iş hatası"); }
 
   void Bitir() {
-    if (!sahipli || sahip) {
-      try {
-        if (devam) devam();
-      } catch (const std::exception& e) {
-        std::fprintf(stderr, "Async: devam hatası: %s\n", e.what());
-      } catch (...) {
-        std::fprintf(stderr, "Async: devam hatası\n");
-      }
-    }
+    if (!sahipli || sahip) YakalayarakCalistir(devam, "Async: devam hatası");
     is = nullptr;
     devam = nullptr;
     tutucu.reset();

@@ -11,6 +11,16 @@
 
 #include "platform/core/teslim.h"
 
+void YakalayarakCalistir(const std::function<void()>& is, const char* ne) {
+  try {
+    if (is) is();
+  } catch (const std::exception& h) {
+    std::fprintf(stderr, "%s: %s\n", ne, h.what());
+  } catch (...) {
+    std::fprintf(stderr, "%s\n", ne);
+  }
+}
+
 void TTeslimAlici::Gonder() {
   auto* olay = new QEvent(QEvent::User);
   TeslimEt(this);
@@ -22,13 +32,7 @@ bool TTeslimAlici::event(QEvent* e) {
   if (e->type() != QEvent::User) return QObject::event(e);
   std::function<void()> is = std::move(is_);
   is_ = nullptr;
-  try {
-    if (is) is();
-  } catch (const std::exception& h) {
-    std::fprintf(stderr, "Async: devam hatası: %s\n", h.what());
-  } catch (...) {
-    std::fprintf(stderr, "Async: devam hatası\n");
-  }
+  YakalayarakCalistir(is, "Async: devam hatası");
   is = nullptr;
   deleteLater();
   return true;

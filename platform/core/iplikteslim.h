@@ -5,6 +5,10 @@
 #include <QObject>
 #include <functional>
 
+// Runs is (when set); an exception that escapes it is written to stderr as "<ne>: <text>"
+// instead of crossing the event loop or the thread pool.
+void YakalayarakCalistir(const std::function<void()>& is, const char* ne);
+
 // Receives one piece of work as a posted event in its thread and runs it there. The hand-off is
 // marked on the object's own address, which the receiving side knows before it reads anything
 // handed over. It deletes itself after the work.
